@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform_commands.h"
+
+#include <QGroupBox>
+
+class QPushButton;
+struct Services;
+struct ToolButton;
+
+// The frame "其他工具" of the tools and documents pane: nine buttons that start system tools.
+class SystemToolsFrame final : public QGroupBox
+{
+    Q_OBJECT
+public:
+    // On Linux a tool is the first of its candidates found in searchPath (empty: the system's PATH).
+    SystemToolsFrame(Services &services, QWidget *parent, HostOs os = PlatformCommands::currentOs(),
+                     const QString &searchPath = {});
+
+    QPushButton *Command21; // 打开我的电脑
+    QPushButton *Command22; // 打开IE浏览器
+    QPushButton *Command23; // 打开回收站
+    QPushButton *Command24; // 打开网上邻居
+    QPushButton *Command25; // 打开控制面板
+    QPushButton *Command26; // 打开屏幕分辨
+    QPushButton *Command27; // 运行计算器
+    QPushButton *Command28; // 运行画图
+    QPushButton *Command29; // 运行CMD
+
+private:
+    void start(const ToolButton &button);
+
+    Services &m_services;
+    HostOs m_os;
+    QString m_searchPath;
+};

@@ -1,0 +1,66 @@
+#include "gbk_codec.h"
+
+#include <unicode/ucnv.h>
+
+#include <memory>
+
+namespace {
+
+struct ConverterCloser
+{
+    void operator()(UConverter *converter) const { ucnv_close(converter); }
+};
+using Converter = std::unique_ptr<UConverter, ConverterCloser>;
+
+Converter openGbk()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    Converter converter(ucnv_open("windows-936", &status));
+    if (U_FAILURE(status))
+        return nullptr;
+    ucnv_setSubstChars(converter.get(), "?", 1, &status);
+    return converter;
+}
+
+} // namespace
+
+namespace GbkCodec {
+
+QByteArray encode(QStringView text)
+{
+    if (text.isEmpty())
+        return {};
+    Converter converter = openGbk();
+    if (!converter)
+        return {};
+    // GBK never needs more than two bytes for one UTF-16 unit.
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length =
+        ucnv_fromUChars(converter.get(), bytes.data(), int32_t(bytes.size()),
+                        reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()), &status);
+    if (U_FAILURE(status))
+        return {};
+    bytes.truncate(length);
+    return bytes;
+}
+
+QString decode(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return {};
+    Converter converter = openGbk();
+    if (!converter)
+        return {};
+    // One byte never yields more than one UTF-16 unit.
+    QString text(bytes.size(), Qt::Uninitialized);
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = ucnv_toUChars(converter.get(), reinterpret_cast<UChar *>(text.data()),
+                                         int32_t(text.size()), bytes.data(), int32_t(bytes.size()), &status);
+    if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING)
+        return {};
+    text.truncate(length);
+    return text;
+}
+
+} // namespace GbkCodec

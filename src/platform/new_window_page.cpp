@@ -1,0 +1,18 @@
+#include "new_window_page.h"
+
+#include "browser.h"
+
+NewWindowPage::NewWindowPage(Browser &browser, QObject *parent)
+    : QWebEnginePage(parent), m_browser(browser)
+{
+}
+
+bool NewWindowPage::acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame)
+{
+    if (isMainFrame && !m_handedOver) {
+        m_handedOver = true;
+        m_browser.open(url.toString());
+        deleteLater();
+    }
+    return false;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "launch_command.h"
+
+#include <optional>
+
+enum class HostOs { Windows, Linux };
+
+// The commands that hand things to the desktop, one table per platform. The table is plain data
+// so that every platform's commands can be checked on any host.
+class PlatformCommands
+{
+public:
+    explicit PlatformCommands(HostOs os) : m_os(os) {}
+
+    static HostOs currentOs();
+
+    HostOs os() const { return m_os; }
+
+    // Opens a web or mail address in the desktop's default program, the address as one argument.
+    // On Linux only web and mail addresses are handed over, so that an address can never make the
+    // desktop run a local program; anything else gives std::nullopt.
+    std::optional<LaunchCommand> openAddress(const QString &address) const;
+
+    // Starts a program file again, as the restart after new settings does.
+    LaunchCommand startProgram(const QString &executable) const;
+
+private:
+    HostOs m_os;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "launcher.h"
+
+// Starts programs as detached processes: no shell, no waiting, no handle kept.
+class ProcessLauncher final : public Launcher
+{
+public:
+    bool start(const LaunchCommand &command) override;
+};

@@ -1,0 +1,88 @@
+#include "browser.h"
+#include "platform_commands.h"
+#include "recording_launcher.h"
+#include "scripted_message_boxes.h"
+#include "test_main.h"
+
+Q_DECLARE_METATYPE(LaunchCommand)
+
+class TestPlatformCommands : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void windowsHandsEveryAddressToExplorerAsOneArgument_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("web") << "http://www.velbrin.cn/";
+        QTest::newRow("spaces and quote") << "http://x.cn/a b\"c";
+        QTest::newRow("chinese") << "http://x.cn/中文";
+        QTest::newRow("empty") << "";
+    }
+    void windowsHandsEveryAddressToExplorerAsOneArgument()
+    {
+        QFETCH(QString, address);
+        const auto command = PlatformCommands(HostOs::Windows).openAddress(address);
+        QVERIFY(command);
+        QCOMPARE(*command, (LaunchCommand{"explorer.exe", {address}, ShowMode::MinimizedWithFocus}));
+    }
+
+    void linuxOpensOnlyWebAndMailAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("argument"); // empty: refused
+        QTest::newRow("http") << "http://www.velbrin.cn/index.htm" << "http://www.velbrin.cn/index.htm";
+        QTest::newRow("https") << "https://x.cn/?q=%D6%D0" << "https://x.cn/?q=%D6%D0";
+        QTest::newRow("no scheme") << "www.sina.com.cn" << "http://www.sina.com.cn";
+        QTest::newRow("mail") << "mailto:support@velbrin.cn" << "mailto:support@velbrin.cn";
+        QTest::newRow("spaces stay in one argument") << "http://x.cn/a b" << "http://x.cn/a%20b";
+        QTest::newRow("local program") << "/usr/bin/xterm" << "";
+        QTest::newRow("file url") << "file:///home/u/run.desktop" << "";
+        QTest::newRow("option-like") << "--help" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("other scheme") << "javascript:alert(1)" << "";
+    }
+    void linuxOpensOnlyWebAndMailAddresses()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, argument);
+        const auto command = PlatformCommands(HostOs::Linux).openAddress(address);
+        if (argument.isEmpty()) {
+            QVERIFY(!command);
+            return;
+        }
+        QVERIFY(command);
+        QCOMPARE(*command, (LaunchCommand{"xdg-open", {argument}, ShowMode::MinimizedWithFocus}));
+    }
+
+    void restartStartsTheProgramItself()
+    {
+        const LaunchCommand command = PlatformCommands(HostOs::Linux).startProgram("/opt/velbrin/velbrin");
+        QCOMPARE(command, (LaunchCommand{"/opt/velbrin/velbrin", {}, ShowMode::Normal}));
+    }
+
+    void browserTellsTheUserWhatCouldNotBeOpened()
+    {
+        RecordingLauncher launcher;
+        ScriptedMessageBoxes messages;
+        Browser browser(launcher, messages, PlatformCommands(HostOs::Linux));
+
+        QVERIFY(browser.open("http://www.velbrin.cn/"));
+        QCOMPARE(launcher.started.size(), 1);
+        QVERIFY(messages.shown.isEmpty());
+
+        QVERIFY(!browser.open("/bin/sh"));
+        QCOMPARE(launcher.started.size(), 1);
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].form, MessageBoxes::Form::Warning);
+        QCOMPARE(messages.shown[0].title, QStringLiteral("Velbrin"));
+        QVERIFY(messages.shown[0].text.contains("/bin/sh"));
+
+        launcher.succeeds = false;
+        QVERIFY(!browser.open("http://www.velbrin.cn/"));
+        QCOMPARE(messages.shown.size(), 2);
+        QVERIFY(messages.shown[1].text.contains(QStringLiteral("浏览器")));
+    }
+};
+
+VELBRIN_TEST_MAIN(TestPlatformCommands)
+#include "tst_platform_commands.moc"

@@ -1,0 +1,3 @@
+#include "fake_clock.h"
+
+FakeClock::FakeClock(QDateTime start) : m_now(std::move(start)) {}

@@ -1,0 +1,7 @@
+#include "recording_launcher.h"
+
+bool RecordingLauncher::start(const LaunchCommand &command)
+{
+    started.append(command);
+    return succeeds;
+}

@@ -1,0 +1,12 @@
+#include "recording_skin.h"
+
+void RecordingSkin::Skin_AttachEx(const QString &skinFile, const QString &)
+{
+    calls.append(QStringLiteral("attach ") + skinFile);
+}
+
+void RecordingSkin::Skin_AdjustHSV(qint16 hue, qint16 saturation, qint16 brightness)
+{
+    calls.append(QStringLiteral("adjust %1,%2,%3").arg(hue).arg(saturation).arg(brightness));
+    adjustments.append({hue, saturation, brightness});
+}

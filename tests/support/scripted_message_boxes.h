@@ -1,0 +1,25 @@
+#pragma once
+
+#include "message_boxes.h"
+
+#include <QList>
+
+// Records every message box and answers Yes/No questions from a script (No once it runs out).
+class ScriptedMessageBoxes final : public MessageBoxes
+{
+public:
+    struct Shown
+    {
+        Form form;
+        QString text;
+        QString title;
+    };
+
+    QList<Shown> shown;
+    QList<bool> answers;
+
+    QStringList texts() const;
+
+protected:
+    bool show(Form form, const QString &text, const QString &title) override;
+};

@@ -37,7 +37,7 @@ NavigationPane::NavigationPane(Services &services, const QPlainTextEdit &linkTex
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    SSTab1->setGeometry(8, 29, 509, 421);
+    SSTab1->setGeometry(8, 29, 509, 412);
     SSTab1->setUsesScrollButtons(false);
     SSTab1->setDocumentMode(true);
     for (const Tab &tab : tabs) {

@@ -88,7 +88,8 @@ bool LinkPanel::eventFilter(QObject *watched, QEvent *event)
         hover(i);
     else if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
         open(i);
-    return false;
+    // Taken here: a label would pass it on to the panel, whose background resets the hover.
+    return true;
 }
 
 void LinkPanel::hover(int i)

@@ -33,7 +33,7 @@ NavigationPane::NavigationPane(Services &services, const QPlainTextEdit &linkTex
     : QWidget(parent)
 {
     Picture11 = new SearchBar(services, this);
-    Picture11->setGeometry(8, 1, 505, 28);
+    Picture11->setGeometry(10, 1, 505, 28);
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));

@@ -10,7 +10,7 @@
 
 #include <array>
 
-struct ToolButton
+struct SystemToolButton
 {
     QPushButton *SystemToolsFrame::*member;
     QStringView name;
@@ -24,18 +24,24 @@ struct ToolButton
 namespace {
 
 // In the order the grid is filled, row by row.
-constexpr std::array<ToolButton, 9> ToolButtons = {{
-    {&SystemToolsFrame::Command21, u"Command21", u"打开我的电脑", SystemTool::Computer, u"打开我的电脑", u"文件管理器"},
-    {&SystemToolsFrame::Command22, u"Command22", u"打开IE浏览器", SystemTool::WebBrowser, u"打开网页", u"网页浏览器"},
-    {&SystemToolsFrame::Command23, u"Command23", u"打开回收站", SystemTool::RecycleBin, u"打开回收站", u"文件管理器"},
-    {&SystemToolsFrame::Command24, u"Command24", u"打开网上邻居", SystemTool::Network, u"打开网上邻居", u"文件管理器"},
+constexpr std::array<SystemToolButton, 9> SystemToolButtons = {{
+    {&SystemToolsFrame::Command21, u"Command21", u"打开我的电脑", SystemTool::Computer, u"打开我的电脑",
+     u"文件管理器"},
+    {&SystemToolsFrame::Command22, u"Command22", u"打开IE浏览器", SystemTool::WebBrowser, u"打开网页",
+     u"网页浏览器"},
+    {&SystemToolsFrame::Command23, u"Command23", u"打开回收站", SystemTool::RecycleBin, u"打开回收站",
+     u"文件管理器"},
+    {&SystemToolsFrame::Command24, u"Command24", u"打开网上邻居", SystemTool::Network, u"打开网上邻居",
+     u"文件管理器"},
     {&SystemToolsFrame::Command25, u"Command25", u"打开控制面板", SystemTool::ControlPanel, u"打开控制面板",
      u"系统设置程序"},
     {&SystemToolsFrame::Command26, u"Command26", u"打开屏幕分辨", SystemTool::DisplaySettings,
      u"打开屏幕分辨率设置", u"显示设置程序"},
-    {&SystemToolsFrame::Command27, u"Command27", u"运行计算器", SystemTool::Calculator, u"运行计算器", u"计算器程序"},
+    {&SystemToolsFrame::Command27, u"Command27", u"运行计算器", SystemTool::Calculator, u"运行计算器",
+     u"计算器程序"},
     {&SystemToolsFrame::Command28, u"Command28", u"运行画图", SystemTool::Paint, u"运行画图", u"画图程序"},
-    {&SystemToolsFrame::Command29, u"Command29", u"运行CMD", SystemTool::Terminal, u"运行命令行", u"终端程序"},
+    {&SystemToolsFrame::Command29, u"Command29", u"运行CMD", SystemTool::Terminal, u"运行命令行",
+     u"终端程序"},
 }};
 
 } // namespace
@@ -45,8 +51,8 @@ SystemToolsFrame::SystemToolsFrame(Services &services, QWidget *parent, HostOs o
 {
     setObjectName(QStringLiteral("Frame3"));
     auto *grid = new QGridLayout(this);
-    for (size_t i = 0; i < ToolButtons.size(); ++i) {
-        const ToolButton &row = ToolButtons[i];
+    for (size_t i = 0; i < SystemToolButtons.size(); ++i) {
+        const SystemToolButton &row = SystemToolButtons[i];
         auto *button = new QPushButton(row.caption.toString(), this);
         button->setObjectName(row.name.toString());
         button->setFixedSize(81, 41);
@@ -56,7 +62,7 @@ SystemToolsFrame::SystemToolsFrame(Services &services, QWidget *parent, HostOs o
     }
 }
 
-void SystemToolsFrame::start(const ToolButton &button)
+void SystemToolsFrame::start(const SystemToolButton &button)
 {
     const QList<LaunchCommand> candidates =
         toolCommandCandidates(m_os, button.tool, m_services.fixed.VendorSiteBase);
@@ -64,8 +70,8 @@ void SystemToolsFrame::start(const ToolButton &button)
     const std::optional<LaunchCommand> command =
         m_os == HostOs::Windows ? candidates.first() : firstAvailable(candidates, m_searchPath);
     if (!command) {
-        m_services.messages.warning(QStringLiteral("无法%1：系统中没有找到可用的%2。")
-                                        .arg(button.action, button.programKind));
+        m_services.messages.warning(
+            QStringLiteral("无法%1：系统中没有找到可用的%2。").arg(button.action, button.programKind));
         return;
     }
     if (!m_services.launcher.start(*command))

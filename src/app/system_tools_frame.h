@@ -6,7 +6,7 @@
 
 class QPushButton;
 struct Services;
-struct ToolButton;
+struct SystemToolButton;
 
 // The frame "其他工具" of the tools and documents pane: nine buttons that start system tools.
 class SystemToolsFrame final : public QGroupBox
@@ -28,7 +28,7 @@ public:
     QPushButton *Command29; // 运行CMD
 
 private:
-    void start(const ToolButton &button);
+    void start(const SystemToolButton &button);
 
     Services &m_services;
     HostOs m_os;

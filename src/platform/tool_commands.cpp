@@ -32,31 +32,33 @@ LaunchCommand windowsCommand(SystemTool tool, const QString &vendorPage)
     Q_UNREACHABLE();
 }
 
-// Ordered GNOME, KDE, Xfce, MATE, Cinnamon, LXQt, then whatever the desktop itself offers, since
-// the first one installed wins.
+// The first one installed wins, so each list runs GNOME, KDE, Xfce, MATE, Cinnamon, LXQt, with the
+// generic openers last (they start, but may find nothing to open on a bare system); the terminal
+// list starts with Debian's choice of the user's default.
 QList<LaunchCommand> linuxCandidates(SystemTool tool, const QString &vendorPage)
 {
     switch (tool) {
     case SystemTool::Computer:
-        return {{u"nautilus"_s, {u"/"_s}},       {u"dolphin"_s, {u"/"_s}},
-                {u"thunar"_s, {u"/"_s}},         {u"caja"_s, {u"computer:///"_s}},
+        return {{u"nautilus"_s, {u"/"_s}},        {u"dolphin"_s, {u"/"_s}},
+                {u"thunar"_s, {u"/"_s}},          {u"caja"_s, {u"computer:///"_s}},
                 {u"nemo"_s, {u"computer:///"_s}}, {u"pcmanfm-qt"_s, {u"computer:///"_s}},
                 {u"xdg-open"_s, {u"/"_s}}};
     case SystemTool::WebBrowser:
         return {{u"xdg-open"_s, {vendorPage}}};
     case SystemTool::RecycleBin:
-        return {{u"nautilus"_s, {u"trash:///"_s}}, {u"dolphin"_s, {u"trash:/"_s}},
-                {u"thunar"_s, {u"trash:///"_s}},   {u"caja"_s, {u"trash:///"_s}},
-                {u"nemo"_s, {u"trash:///"_s}},     {u"pcmanfm-qt"_s, {u"trash:///"_s}},
+        return {{u"nautilus"_s, {u"trash:///"_s}},      {u"dolphin"_s, {u"trash:/"_s}},
+                {u"thunar"_s, {u"trash:///"_s}},        {u"caja"_s, {u"trash:///"_s}},
+                {u"nemo"_s, {u"trash:///"_s}},          {u"pcmanfm-qt"_s, {u"trash:///"_s}},
                 {u"gio"_s, {u"open"_s, u"trash:///"_s}}};
     case SystemTool::Network:
-        return {{u"nautilus"_s, {u"network:///"_s}}, {u"dolphin"_s, {u"remote:/"_s}},
-                {u"thunar"_s, {u"network:///"_s}},   {u"caja"_s, {u"network:///"_s}},
-                {u"nemo"_s, {u"network:///"_s}},     {u"pcmanfm-qt"_s, {u"network:///"_s}},
+        return {{u"nautilus"_s, {u"network:///"_s}},      {u"dolphin"_s, {u"remote:/"_s}},
+                {u"thunar"_s, {u"network:///"_s}},        {u"caja"_s, {u"network:///"_s}},
+                {u"nemo"_s, {u"network:///"_s}},          {u"pcmanfm-qt"_s, {u"network:///"_s}},
                 {u"gio"_s, {u"open"_s, u"network:///"_s}}};
     case SystemTool::ControlPanel:
-        return {{u"gnome-control-center"_s, {}}, {u"systemsettings"_s, {}},     {u"systemsettings5"_s, {}},
-                {u"xfce4-settings-manager"_s, {}}, {u"mate-control-center"_s, {}}, {u"cinnamon-settings"_s, {}},
+        return {{u"gnome-control-center"_s, {}}, {u"systemsettings"_s, {}},
+                {u"systemsettings5"_s, {}},      {u"xfce4-settings-manager"_s, {}},
+                {u"mate-control-center"_s, {}},  {u"cinnamon-settings"_s, {}},
                 {u"lxqt-config"_s, {}}};
     case SystemTool::DisplaySettings:
         return {{u"gnome-control-center"_s, {u"display"_s}},
@@ -70,7 +72,11 @@ QList<LaunchCommand> linuxCandidates(SystemTool tool, const QString &vendorPage)
         return {{u"gnome-calculator"_s, {}}, {u"kcalc"_s, {}},         {u"galculator"_s, {}},
                 {u"mate-calc"_s, {}},        {u"qalculate-gtk"_s, {}}, {u"xcalc"_s, {}}};
     case SystemTool::Paint:
-        return {{u"kolourpaint"_s, {}}, {u"pinta"_s, {}}, {u"mtpaint"_s, {}}, {u"gpaint"_s, {}}, {u"drawing"_s, {}}};
+        return {{u"kolourpaint"_s, {}},
+                {u"pinta"_s, {}},
+                {u"mtpaint"_s, {}},
+                {u"gpaint"_s, {}},
+                {u"drawing"_s, {}}};
     case SystemTool::Terminal:
         return {{u"x-terminal-emulator"_s, {}}, {u"gnome-terminal"_s, {}}, {u"konsole"_s, {}},
                 {u"xfce4-terminal"_s, {}},      {u"mate-terminal"_s, {}},  {u"lxterminal"_s, {}},

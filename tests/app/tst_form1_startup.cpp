@@ -40,7 +40,7 @@ private Q_SLOTS:
         };
         for (const auto &[view, url] : expected)
             QVERIFY2(waitForPage(view, url), qPrintable(view->objectName() + " " + view->url().toString()));
-        QCOMPARE(fixture.vendorSite.requests.value("/tj.html"), 1);
+        QCOMPARE(fixture.vendorSite.requestCount("/tj.html"), 1);
     }
 
     void silentExactlyWhereScriptErrorsMustNotShow()

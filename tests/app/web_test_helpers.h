@@ -1,8 +1,8 @@
 #pragma once
 
+#include "wait_until.h"
 #include "web_view.h"
 
-#include <QTest>
 #include <QWebEnginePage>
 
 // Runs a script in the view's page and waits for its answer.
@@ -14,7 +14,7 @@ inline QVariant evaluate(WebView *view, const QString &script)
         result = value;
         done = true;
     });
-    if (!QTest::qWaitFor([&] { return done; }, 15000))
+    if (!waitUntil([&] { return done; }, 15000))
         return QStringLiteral("<no answer>");
     return result;
 }
@@ -22,8 +22,13 @@ inline QVariant evaluate(WebView *view, const QString &script)
 // Waits until the view has finished loading the given address.
 inline bool waitForPage(WebView *view, const QUrl &url)
 {
-    return QTest::qWaitFor(
-        [&] { return view->url() == url && !evaluate(view, "document.readyState === 'complete'").isNull() &&
-                     evaluate(view, "document.readyState").toString() == QLatin1String("complete"); },
-        20000);
+    return waitUntil([&] {
+        return view->url() == url && evaluate(view, "document.readyState").toString() == QLatin1String("complete");
+    });
+}
+
+// Waits until the script's answer, as text, is the expected one.
+inline bool waitForScript(WebView *view, const QString &script, const QString &expected)
+{
+    return waitUntil([&] { return evaluate(view, script).toString() == expected; });
 }

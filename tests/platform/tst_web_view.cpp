@@ -4,6 +4,7 @@
 #include "scripted_message_boxes.h"
 #include "temp_app_dir.h"
 #include "test_main.h"
+#include "wait_until.h"
 #include "web_view.h"
 
 #include <QSignalSpy>
@@ -19,7 +20,7 @@ QVariant evaluate(WebView &view, const QString &script)
         result = value;
         done = true;
     });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
+    if (!waitUntil([&] { return done; }, 10000))
         return QStringLiteral("<no answer>");
     return result;
 }
@@ -106,7 +107,7 @@ private Q_SLOTS:
         view.show();
         loadPage(view, "<html><body><a id=a href='http://www.velbrin.cn/new.html' target=_blank>go</a></body></html>");
         evaluate(view, "document.getElementById('a').click(); 1");
-        QTRY_COMPARE_WITH_TIMEOUT(m_launcher.started.size(), 1, 10000);
+        QVERIFY(waitUntil([&] { return m_launcher.started.size() == 1; }));
         QCOMPARE(m_launcher.started[0].arguments, QStringList{"http://www.velbrin.cn/new.html"});
         QCOMPARE(view.url(), QUrl::fromLocalFile(m_dir.path(u"\\page.htm")));
     }

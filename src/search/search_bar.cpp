@@ -1,0 +1,81 @@
+#include "search_bar.h"
+
+#include "alpha_image.h"
+#include "browser.h"
+#include "gbk_encode_uri.h"
+#include "message_boxes.h"
+#include "search_engines.h"
+#include "services.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+bool isEngineIndex(int index)
+{
+    return index >= 0 && index < int(SearchEngines.size());
+}
+
+} // namespace
+
+SearchBar::SearchBar(Services &services, QWidget *parent)
+    : QWidget(parent), AlphaImage3(new AlphaImage(this)), Combo3(new QComboBox(this)),
+      Text1(new QLineEdit(this)), Command4(new QPushButton(QStringLiteral("淘宝"), this)),
+      m_services(services)
+{
+    setObjectName(QStringLiteral("Picture11"));
+    AlphaImage3->setObjectName(QStringLiteral("AlphaImage3"));
+    Combo3->setObjectName(QStringLiteral("Combo3"));
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Command4->setObjectName(QStringLiteral("Command4"));
+
+    setFixedSize(505, 28);
+    AlphaImage3->setFixedSize(100, 26);
+    Combo3->setFixedWidth(64);
+    Command4->setFixedWidth(72);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(AlphaImage3, 0, Qt::AlignVCenter);
+    layout->addWidget(Combo3, 0, Qt::AlignVCenter);
+    layout->addWidget(Text1, 1, Qt::AlignVCenter);
+    layout->addWidget(Command4, 0, Qt::AlignVCenter);
+
+    connect(Combo3, &QComboBox::currentIndexChanged, this, &SearchBar::chooseEngine);
+    connect(Text1, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_encodedQuery = GBKEncodeURI(text); });
+    connect(Text1, &QLineEdit::returnPressed, this, &SearchBar::search);
+    connect(Command4, &QPushButton::clicked, this, &SearchBar::search);
+}
+
+void SearchBar::fillEngineList()
+{
+    for (const SearchEngine &engine : SearchEngines)
+        Combo3->addItem(engine.listEntry.toString());
+    Combo3->setCurrentIndex(4);
+}
+
+void SearchBar::chooseEngine(int index)
+{
+    if (!isEngineIndex(index))
+        return;
+    const SearchEngine &engine = SearchEngines[size_t(index)];
+    AlphaImage3->loadPicture(m_services.appDir.path(engine.iconLiteral));
+    Command4->setText(engine.caption.toString());
+}
+
+void SearchBar::search()
+{
+    if (Text1->text().isEmpty()) {
+        m_services.messages.warning(QStringLiteral("请输入内容后在使用本功能!"));
+        return;
+    }
+    const int index = Combo3->currentIndex();
+    if (!isEngineIndex(index))
+        return;
+    m_services.browser.open(searchUrlPrefix(m_services.fixed, index) + m_encodedQuery);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+
+struct FixedSettings;
+
+struct SearchEngine
+{
+    QStringView listEntry;   // what Combo3 shows
+    QStringView caption;     // what Command4 shows once the engine is chosen
+    QStringView iconLiteral; // the logo, relative to the program folder
+    QStringView path;        // after the host, up to the query (or, for 淘宝, up to the affiliate id)
+    bool carriesAffiliateId;
+};
+
+// The engines in list order; their hosts come from FixedSettings::SearchEngineHosts, same order.
+inline constexpr std::array<SearchEngine, 5> SearchEngines = {{
+    {u"百度", u"百度一下", u"\\Data\\sc\\0.gif", u"/s?wd=", false},
+    {u"搜狗", u"Sogou", u"\\Data\\sc\\1.gif", u"/web?query=", false},
+    {u"搜搜", u"Soso", u"\\Data\\sc\\2.gif", u"/q?pid=s.idx&w=", false},
+    {u"谷歌", u"Google", u"\\Data\\sc\\3.gif", u"/search?q=", false},
+    {u"淘宝", u"淘宝", u"\\Data\\sc\\4.gif", u"/search?commend=all&pid=", true},
+}};
+
+// Everything of engine `index` (0 to 4) up to the encoded query, which is appended as it stands.
+QString searchUrlPrefix(const FixedSettings &fixed, qsizetype index);

@@ -1,0 +1,175 @@
+#include "browser.h"
+#include "gbk_codec.h"
+#include "link_list.h"
+#include "link_panel.h"
+#include "recording_launcher.h"
+#include "scripted_message_boxes.h"
+#include "test_main.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace {
+
+// Entries 0 ... count-1 in the shipped layout: "Caption<i>=name<i>Left" and "url<i>=http://s<i>.cn/link".
+QString entries(int count)
+{
+    QString text = QStringLiteral("; \u94FE\u63A5\r\n");
+    for (int i = 0; i < count; ++i)
+        text += QStringLiteral("Caption%1=name%1Left\r\nurl%1=http://s%1.cn/link\r\n").arg(i);
+    return text;
+}
+
+} // namespace
+
+class TestLinkPanel : public QObject
+{
+    Q_OBJECT
+private:
+    RecordingLauncher m_launcher;
+    ScriptedMessageBoxes m_messages;
+    Browser m_browser{m_launcher, m_messages, PlatformCommands(HostOs::Windows)};
+
+private Q_SLOTS:
+    void init() { m_launcher.started.clear(); }
+
+    void captions_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("i");
+        QTest::addColumn<QString>("caption"); // "<none>" when the entry cannot be read
+        QTest::newRow("first") << entries(40) << 0 << "name0";
+        QTest::newRow("last") << entries(40) << 39 << "name39";
+        QTest::newRow("beyond the file") << entries(5) << 5 << "<none>";
+        QTest::newRow("no Left") << "Caption0=abc url0=x" << 0 << "<none>";
+        QTest::newRow("text before Left kept, line break included") << "Caption0=ab\r\ncdLeft" << 0 << "ab\r\ncd";
+        const QString first3 = "Caption0=Left Caption1=Left Caption2=Left ";
+        QTest::newRow("every i= removed") << first3 + "Caption3=a3=b3=Left" << 3 << "ab";
+        QTest::newRow("other numbers kept") << first3 + "Caption3=a13=b4=Left" << 3 << "a1b4=";
+        QTest::newRow("case matters") << "caption0=aLeft" << 0 << "<none>";
+        QTest::newRow("Left of a later entry") << "Caption0=a Caption1=bLeft" << 0 << "<none>";
+    }
+    void captions()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, i);
+        QFETCH(QString, caption);
+        QCOMPARE(LinkList::caption(text, i).value_or("<none>"), caption);
+    }
+
+    void addresses_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("i");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("plain") << entries(40) << 7 << "http://s7.cn/";
+        QTest::newRow("no link") << "url0=http://a.cn/" << 0 << "<none>";
+        QTest::newRow("address cut at link") << "url0=http://a.cn/linkpage/link" << 0 << "http://a.cn/";
+        // "url" inside address 0 makes a piece of its own: entry 1 reads the rest of address 0.
+        QTest::newRow("url in an address shifts later entries")
+            << "url0=http://a.cn/?url=xlink url1=http://b.cn/link" << 1 << "=x";
+    }
+    void addresses()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, i);
+        QFETCH(QString, address);
+        QCOMPARE(LinkList::address(text, i).value_or("<none>"), address);
+    }
+
+    void firstUnreadableEntryEndsTheNaming()
+    {
+        QString text = entries(40);
+        text.replace("name12Left", "name12"); // entry 12 has no Left before the next Caption
+        QPlainTextEdit linkText(text);
+        LinkPanel panel(linkText, m_browser, nullptr);
+        panel.实用功能(QStringLiteral(VELBRIN_DATA_DIR "/hand0.cur"));
+        QCOMPARE(panel.Label1[11]->text(), QStringLiteral("name11"));
+        for (int i = 12; i < 40; ++i)
+            QCOMPARE(panel.Label1[i]->text(), QStringLiteral("等待添加"));
+        QCOMPARE(panel.Label1[11]->cursor().shape(), Qt::BitmapCursor);
+        QVERIFY(panel.Label1[12]->cursor().shape() != Qt::BitmapCursor);
+    }
+
+    void layoutOfTheLinks()
+    {
+        QPlainTextEdit linkText;
+        LinkPanel panel(linkText, m_browser, nullptr);
+        QCOMPARE(panel.size(), QSize(195, 412).expandedTo(panel.size()));
+        QCOMPARE(panel.Label1[0]->parentWidget(), panel.Picture10);
+        QVERIFY(!panel.Label1[0]->isEnabled());
+        QCOMPARE(panel.Label1[1]->pos(), QPoint(8, 88));
+        QCOMPARE(panel.Label1[3]->pos(), QPoint(136, 88));
+        QCOMPARE(panel.Label1[4]->pos(), QPoint(8, 112));
+        QCOMPARE(panel.Label1[39]->pos(), QPoint(136, 88 + 24 * 12));
+        for (const QLabel *label : panel.Label1)
+            QCOMPARE(label->text(), QStringLiteral("等待添加"));
+    }
+
+    // Clicks rather than bare presses, so that no button stays down for the tests after.
+    void leftPressOpensTheAddressOtherButtonsDoNothing()
+    {
+        QPlainTextEdit linkText(entries(40));
+        LinkPanel panel(linkText, m_browser, nullptr);
+        panel.show();
+        QTest::mouseClick(panel.Label1[5], Qt::RightButton);
+        QTest::mouseClick(panel.Label1[5], Qt::MiddleButton);
+        QVERIFY(m_launcher.started.isEmpty());
+        QTest::mouseClick(panel.Label1[5], Qt::LeftButton);
+        QCOMPARE(m_launcher.started.size(), 1);
+        QCOMPARE(m_launcher.started[0],
+                 (LaunchCommand{"explorer.exe", {"http://s5.cn/"}, ShowMode::MinimizedWithFocus}));
+    }
+
+    void pressOnAnUnreadableAddressOpensNothing()
+    {
+        QPlainTextEdit linkText("url0=a url1=http://b.cn/");
+        LinkPanel panel(linkText, m_browser, nullptr);
+        panel.show();
+        QTest::mouseClick(panel.Label1[1], Qt::LeftButton);
+        QVERIFY(m_launcher.started.isEmpty());
+        QVERIFY(m_messages.shown.isEmpty());
+    }
+
+    void hoverUnderlinesInRedUntilThePointerMovesOn()
+    {
+        QPlainTextEdit linkText(entries(40));
+        LinkPanel panel(linkText, m_browser, nullptr);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const auto isHovered = [](const QLabel *label) {
+            return label->font().underline() && label->palette().color(QPalette::WindowText).rgb() == qRgb(255, 0, 0);
+        };
+        const auto isNormal = [](const QLabel *label) {
+            return !label->font().underline() && label->palette().color(QPalette::WindowText).rgb() == qRgb(0, 0, 0);
+        };
+        QTest::mouseMove(panel.Label1[2], QPoint(5, 5));
+        QVERIFY(isHovered(panel.Label1[2]));
+        QTest::mouseMove(panel.Label1[7], QPoint(5, 5));
+        QVERIFY(isHovered(panel.Label1[7]));
+        QVERIFY(isNormal(panel.Label1[2]));
+        // The heading strip changes nothing; the background puts every link back.
+        QTest::mouseMove(panel.Picture10, QPoint(5, 5));
+        QVERIFY(isHovered(panel.Label1[7]));
+        QTest::mouseMove(&panel, QPoint(4, 400));
+        for (int i = 1; i < 40; ++i)
+            QVERIFY(isNormal(panel.Label1[i]));
+    }
+
+    void shippedLinkFileNamesEveryLink()
+    {
+        QFile file(QStringLiteral(VELBRIN_DATA_DIR "/Data/Nav1/sycx.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = GbkCodec::decode(file.readAll());
+        for (int i = 0; i < LinkList::Count; ++i) {
+            const auto caption = LinkList::caption(text, i);
+            QVERIFY2(caption && !caption->isEmpty() && caption->size() <= 4, qPrintable(QString::number(i)));
+            const auto address = LinkList::address(text, i);
+            QVERIFY2(address && address->startsWith("http"), qPrintable(QString::number(i)));
+            QVERIFY2(PlatformCommands(HostOs::Linux).openAddress(*address), qPrintable(*address));
+        }
+    }
+};
+
+VELBRIN_TEST_MAIN(TestLinkPanel)
+#include "tst_link_panel.moc"

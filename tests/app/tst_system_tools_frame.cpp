@@ -1,0 +1,148 @@
+#include "system_tools_frame.h"
+
+#include "browser.h"
+#include "fake_clock.h"
+#include "recording_launcher.h"
+#include "recording_skin.h"
+#include "scripted_file_dialogs.h"
+#include "scripted_message_boxes.h"
+#include "services.h"
+#include "temp_app_dir.h"
+#include "test_main.h"
+#include "tool_commands.h"
+
+#include <QFile>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The frame on a given platform, every program looked up only in a folder of the test's own.
+struct Fixture
+{
+    explicit Fixture(HostOs os) : frame(services, nullptr, os, programs.path()) {}
+
+    QPushButton *button(const QString &name) const { return frame.findChild<QPushButton *>(name); }
+
+    void install(const QString &program) const
+    {
+        QFile file(programs.path() + u'/' + program);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
+    }
+
+    TempAppDir dir;
+    QTemporaryDir programs;
+    ScriptedMessageBoxes messages;
+    ScriptedFileDialogs dialogs;
+    RecordingLauncher launcher;
+    FakeClock clock;
+    RecordingSkin skin;
+    Browser browser{launcher, messages, PlatformCommands(HostOs::Windows)};
+    Services services{dir.appDir(), FixedSettings{}, messages, dialogs, launcher, browser, clock, skin};
+    SystemToolsFrame frame;
+};
+
+} // namespace
+
+class TestSystemToolsFrame : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void buttonsFillTheGridRowByRow();
+    void clickStartsTheToolCommand_data();
+    void clickStartsTheToolCommand();
+    void linuxStartsTheInstalledTool();
+    void linuxWithoutTheToolSaysSo();
+    void failedStartSaysSo();
+};
+
+void TestSystemToolsFrame::buttonsFillTheGridRowByRow()
+{
+    Fixture f(HostOs::Windows);
+    QCOMPARE(f.frame.objectName(), u"Frame3"_s);
+    QCOMPARE(f.frame.title(), u"其他工具"_s);
+
+    const QStringList captions = {u"打开我的电脑"_s, u"打开IE浏览器"_s, u"打开回收站"_s,
+                                  u"打开网上邻居"_s, u"打开控制面板"_s, u"打开屏幕分辨"_s,
+                                  u"运行计算器"_s,   u"运行画图"_s,     u"运行CMD"_s};
+    const QList<QPushButton *> members = {f.frame.Command21, f.frame.Command22, f.frame.Command23,
+                                          f.frame.Command24, f.frame.Command25, f.frame.Command26,
+                                          f.frame.Command27, f.frame.Command28, f.frame.Command29};
+    auto *grid = qobject_cast<QGridLayout *>(f.frame.layout());
+    QVERIFY(grid);
+    QCOMPARE(grid->rowCount(), 3);
+    QCOMPARE(grid->columnCount(), 3);
+    for (int i = 0; i < 9; ++i) {
+        auto *button = qobject_cast<QPushButton *>(grid->itemAtPosition(i / 3, i % 3)->widget());
+        QVERIFY(button);
+        QCOMPARE(button, members[i]);
+        QCOMPARE(button->objectName(), u"Command%1"_s.arg(21 + i));
+        QCOMPARE(button->text(), captions[i]);
+        QCOMPARE(button->size(), QSize(81, 41));
+    }
+}
+
+void TestSystemToolsFrame::clickStartsTheToolCommand_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<SystemTool>("tool");
+
+    QTest::newRow("Command21") << u"Command21"_s << SystemTool::Computer;
+    QTest::newRow("Command22") << u"Command22"_s << SystemTool::WebBrowser;
+    QTest::newRow("Command23") << u"Command23"_s << SystemTool::RecycleBin;
+    QTest::newRow("Command24") << u"Command24"_s << SystemTool::Network;
+    QTest::newRow("Command25") << u"Command25"_s << SystemTool::ControlPanel;
+    QTest::newRow("Command26") << u"Command26"_s << SystemTool::DisplaySettings;
+    QTest::newRow("Command27") << u"Command27"_s << SystemTool::Calculator;
+    QTest::newRow("Command28") << u"Command28"_s << SystemTool::Paint;
+    QTest::newRow("Command29") << u"Command29"_s << SystemTool::Terminal;
+}
+
+void TestSystemToolsFrame::clickStartsTheToolCommand()
+{
+    QFETCH(QString, button);
+    QFETCH(SystemTool, tool);
+
+    Fixture f(HostOs::Windows);
+    f.button(button)->click();
+    // Windows programs are never looked up: the test's empty program folder does not matter.
+    QCOMPARE(f.launcher.started,
+             toolCommandCandidates(HostOs::Windows, tool, f.services.fixed.VendorSiteBase));
+    QVERIFY(f.messages.shown.isEmpty());
+}
+
+void TestSystemToolsFrame::linuxStartsTheInstalledTool()
+{
+    Fixture f(HostOs::Linux);
+    f.install(u"kcalc"_s);
+    f.install(u"xcalc"_s);
+    f.frame.Command27->click();
+    const LaunchCommand kcalc{u"kcalc"_s, {}};
+    QCOMPARE(f.launcher.started, QList<LaunchCommand>{kcalc});
+    QVERIFY(f.messages.shown.isEmpty());
+}
+
+void TestSystemToolsFrame::linuxWithoutTheToolSaysSo()
+{
+    Fixture f(HostOs::Linux);
+    f.frame.Command27->click();
+    QVERIFY(f.launcher.started.isEmpty());
+    QCOMPARE(f.messages.texts(), QStringList{u"无法运行计算器：系统中没有找到可用的计算器程序。"_s});
+    QCOMPARE(f.messages.shown.first().form, MessageBoxes::Form::Warning);
+}
+
+void TestSystemToolsFrame::failedStartSaysSo()
+{
+    Fixture f(HostOs::Windows);
+    f.launcher.succeeds = false;
+    f.frame.Command28->click();
+    QCOMPARE(f.launcher.started.size(), 1);
+    QCOMPARE(f.messages.texts(), QStringList{u"无法运行画图：程序“mspaint.exe”未能启动。"_s});
+}
+
+VELBRIN_TEST_MAIN(TestSystemToolsFrame)
+#include "tst_system_tools_frame.moc"

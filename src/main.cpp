@@ -7,13 +7,14 @@
 #include "qt_message_boxes.h"
 #include "services.h"
 #include "system_clock.h"
+#include "web_engine_setup.h"
 
 #include <QApplication>
 #include <QFont>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    prepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velbrin"));
     const AppDir appDir = AppDir::ofExecutable();

@@ -3,6 +3,7 @@
 #include "alpha_image.h"
 #include "browser.h"
 #include "category_bar.h"
+#include "form6.h"
 #include "gbk_codec.h"
 #include "general_tools_pane.h"
 #include "launcher.h"
@@ -137,7 +138,8 @@ void Form1::buildPanes()
     AlphaImage4->loadPicture(m_services.appDir.path(u"\\Data\\Images\\tv_cover.png"));
 
     Frame3 = new SystemToolsFrame(m_services, Picture9[6]);
-    Frame3->move(452, 300);
+    Frame3->adjustSize();
+    Frame3->move(PaneSize.width() - Frame3->width() - 12, PaneSize.height() - Frame3->height() - 8);
 }
 
 void Form1::buildBottomStrip()
@@ -158,6 +160,7 @@ void Form1::buildBottomStrip()
     Command10 = new QPushButton(QStringLiteral("程序设置"), Picture12);
     Command10->setObjectName(QStringLiteral("Command10"));
     Command10->setGeometry(624, 4, 84, 24);
+    connect(Command10, &QPushButton::clicked, this, &Form1::openSettingsModal);
 }
 
 void Form1::buildTimersAndMenus()
@@ -187,6 +190,8 @@ void Form1::buildTimersAndMenus()
                       {"endd", "退出程序"}});
     connect(menu->findChild<QAction *>(QStringLiteral("fwgw")), &QAction::triggered, this,
             [this] { m_services.browser.open(m_services.fixed.VendorSiteBase); });
+    connect(menu->findChild<QAction *>(QStringLiteral("cxsz")), &QAction::triggered, this,
+            &Form1::openSettingsWithoutBlocking);
     connect(menu->findChild<QAction *>(QStringLiteral("endd")), &QAction::triggered, this, &QWidget::close);
 }
 
@@ -283,6 +288,7 @@ bool Form1::openLinkFile()
 
 bool Form1::运行设置()
 {
+    m_startupSettings = readStartupSettings(m_services.appDir.path(u"\\vlbr.ini"));
     return true;
 }
 
@@ -294,7 +300,7 @@ bool Form1::attachSkin()
 
 bool Form1::applyStoredColours()
 {
-    m_services.skin.Skin_AdjustHSV(0, 0, 0);
+    applyStartupColours(m_startupSettings, m_services.skin, *Slider1);
     return true;
 }
 
@@ -406,6 +412,26 @@ void Form1::switchCategory()
 void Form1::reloadNoteList()
 {
     // The notebook fills this in: the note list is emptied and read again from its index.
+}
+
+void Form1::openSettingsModal()
+{
+    Form6 dialog(m_services, [this] { restartProgram(); }, this);
+    dialog.exec();
+}
+
+void Form1::openSettingsWithoutBlocking()
+{
+    // Not a child of the main window: it stays open, and keeps the program running, when the
+    // main window closes.
+    if (m_settingsDialog) {
+        m_settingsDialog->raise();
+        m_settingsDialog->activateWindow();
+        return;
+    }
+    m_settingsDialog = new Form6(m_services, [this] { restartProgram(); });
+    m_settingsDialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_settingsDialog->show();
 }
 
 void Form1::restartProgram()

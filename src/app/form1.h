@@ -2,7 +2,9 @@
 
 #include "services.h"
 #include "startup_sequence.h"
+#include "startup_settings.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -10,6 +12,7 @@
 
 class AlphaImage;
 class CategoryBar;
+class Form6;
 class GeneralToolsPane;
 class NavigationPane;
 class QFile;
@@ -39,6 +42,13 @@ public:
 
     // Closes through the normal closing steps, then starts the program again.
     void restartProgram();
+
+    // The settings read at start; the update check consults its switch.
+    const StartupSettings &startupSettings() const { return m_startupSettings; }
+
+    // 程序设置: modal from the bottom strip, without blocking from the tray menu.
+    void openSettingsModal();
+    void openSettingsWithoutBlocking();
 
     // Category bar and panes
     CategoryBar *categoryBar;
@@ -115,6 +125,8 @@ private:
 
     Services m_services;
     StartupSequence m_startup;
+    StartupSettings m_startupSettings;
+    QPointer<Form6> m_settingsDialog; // the one opened without blocking
     std::unique_ptr<QFile> m_linkFile;
     bool m_restartAfterClose = false;
 };

@@ -103,6 +103,20 @@ private Q_SLOTS:
                  QStringList({"attach " + fixture.dir.path(u"/velbrin.skin"), "adjust 0,0,0"}));
     }
 
+    void storedColoursAreAppliedRightAfterTheAttach()
+    {
+        Form1Fixture fixture;
+        // [Information] 检测更新=是, [自定皮肤] 颜色=-35 色调=20 亮度=-10
+        fixture.dir.write(u"\\vlbr.ini", "[Information]\r\n\xBC\xEC\xB2\xE2\xB8\xFC\xD0\xC2=\xCA\xC7\r\n"
+                                          "[\xD7\xD4\xB6\xA8\xC6\xA4\xB7\xF4]\r\n\xD1\xD5\xC9\xAB=-35\r\n"
+                                          "\xC9\xAB\xB5\xF7=20\r\n\xC1\xC1\xB6\xC8=-10\r\n");
+        Form1 &form = fixture.build();
+        form.load();
+        QCOMPARE(fixture.skin.calls,
+                 QStringList({"attach " + fixture.dir.path(u"/velbrin.skin"), "adjust -35,20,-10"}));
+        QVERIFY(form.startupSettings().updateCheck);
+    }
+
     void linkCaptionsComeFromTheLinkFile()
     {
         Form1Fixture fixture;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "web_engine_setup.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -12,7 +14,7 @@
     {                                                                                                \
         if (geteuid() == 0)                                                                          \
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");                                             \
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                                  \
+        prepareWebEngine();                                                                          \
         QApplication app(argc, argv);                                                                \
         TestClass test;                                                                              \
         return QTest::qExec(&test, argc, argv);                                                      \

@@ -1,0 +1,90 @@
+#include "profile_file.h"
+
+#include "gbk_chars.h"
+#include "gbk_codec.h"
+#include "profile_text.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstring>
+#include <optional>
+
+namespace {
+
+// Empty for a file that does not exist; nothing for one that exists but cannot be read.
+std::optional<QByteArray> fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return QByteArray();
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+bool replaceFile(const QString &path, const QByteArray &bytes)
+{
+    // The rename would replace a read-only file, and an administrator passes every access check:
+    // a file that nobody may write is left alone.
+    const QFileInfo info(path);
+    const QFileDevice::Permissions anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite)))
+        return false;
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+} // namespace
+
+qint32 ProfileRead(const QString &section, const QString &key, const QString &defaultValue, char *buffer,
+                   qint32 capacity, const QString &path)
+{
+    if (capacity < 1)
+        return 0;
+    const ProfileText text(fileBytes(path).value_or(QByteArray()));
+    const QByteArray fallback = GbkCodec::encode(defaultValue);
+    const QByteArrayView source =
+        text.value(GbkCodec::encode(section), GbkCodec::encode(key)).value_or(QByteArrayView(fallback));
+    const qsizetype count = GbkChars::fittingPrefix(source, capacity - 1);
+    std::memcpy(buffer, source.data(), size_t(count));
+    buffer[count] = '\0';
+    return qint32(count);
+}
+
+QString GetFromINI(const QString &section, const QString &key, const QString &defaultValue, const QString &path)
+{
+    QByteArray buffer(255, '\0');
+    const qint32 count = ProfileRead(section, key, defaultValue, buffer.data(), qint32(buffer.size()), path);
+    return GbkCodec::decode(QByteArrayView(buffer).first(count));
+}
+
+bool ProfileWrite(const QString &section, const QString &key, const QString &value, const QString &path)
+{
+    return ProfileWriteMany({{section, key, value}}, path);
+}
+
+bool ProfileWriteMany(const QList<ProfileEntry> &entries, const QString &path)
+{
+    if (entries.isEmpty())
+        return true;
+    const std::optional<QByteArray> old = fileBytes(path);
+    if (!old)
+        return false;
+    ProfileText text(*old);
+    bool allStored = true;
+    bool anyStored = false;
+    for (const ProfileEntry &entry : entries) {
+        const QByteArray section = GbkCodec::encode(entry.section);
+        const QByteArray key = GbkCodec::encode(entry.key);
+        const QByteArray value = GbkCodec::encode(entry.value);
+        if (!ProfileText::canStore(section, key, value)) {
+            allStored = false;
+            continue;
+        }
+        text.setValue(section, key, value);
+        anyStored = true;
+    }
+    return anyStored && replaceFile(path, text.bytes()) && allStored;
+}

@@ -1,0 +1,217 @@
+#include "profile_text.h"
+
+#include "gbk_chars.h"
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// Blanks are single bytes that no double-byte character contains, so the ends can be cut bytewise.
+QByteArrayView withoutBlanks(QByteArrayView text)
+{
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+qsizetype indexOfChar(QByteArrayView text, char c, qsizetype from)
+{
+    for (qsizetype i = from; i < text.size(); i += GbkChars::length(text, i)) {
+        if (text[i] == c)
+            return i;
+    }
+    return -1;
+}
+
+std::optional<QByteArrayView> sectionName(QByteArrayView line)
+{
+    const QByteArrayView text = withoutBlanks(line);
+    if (!text.startsWith('['))
+        return std::nullopt;
+    const qsizetype close = indexOfChar(text, ']', 1);
+    if (close < 0)
+        return std::nullopt;
+    return withoutBlanks(text.sliced(1, close - 1));
+}
+
+struct KeyLine
+{
+    QByteArrayView key;
+    QByteArrayView value;
+};
+
+// For a line that is not a section line. "=" lies below every trail byte, so a bytewise search is safe.
+std::optional<KeyLine> keyLine(QByteArrayView line)
+{
+    const qsizetype equals = line.indexOf('=');
+    if (equals < 0)
+        return std::nullopt;
+    return KeyLine{withoutBlanks(line.first(equals)), withoutBlanks(line.sliced(equals + 1))};
+}
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// Only single-byte letters are folded: a trail byte that happens to be a letter stays as it is.
+QByteArray folded(QByteArrayView name)
+{
+    QByteArray result = name.toByteArray();
+    for (qsizetype i = 0; i < result.size(); i += GbkChars::length(result, i))
+        result[i] = asciiLower(result[i]);
+    return result;
+}
+
+// folded(name) == foldedName, without making the copy.
+bool matches(QByteArrayView name, QByteArrayView foldedName)
+{
+    if (name.size() != foldedName.size())
+        return false;
+    for (qsizetype i = 0; i < name.size();) {
+        const qsizetype length = GbkChars::length(name, i);
+        const bool same = length == 1 ? asciiLower(name[i]) == foldedName[i]
+                                      : name.sliced(i, length) == foldedName.sliced(i, length);
+        if (!same)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+bool hasLineBreak(QByteArrayView text)
+{
+    return text.contains('\r') || text.contains('\n');
+}
+
+QByteArray crLf()
+{
+    return QByteArrayLiteral("\r\n");
+}
+
+} // namespace
+
+ProfileText::ProfileText(const QByteArray &bytes) : m_original(bytes)
+{
+    for (qsizetype start = 0; start < m_original.size();) {
+        const qsizetype lineFeed = m_original.indexOf('\n', start);
+        const qsizetype end = lineFeed < 0 ? m_original.size() : lineFeed + 1;
+        qsizetype textEnd = lineFeed < 0 ? end : lineFeed;
+        if (lineFeed > start && m_original[lineFeed - 1] == '\r')
+            --textEnd;
+        const qsizetype index = qsizetype(m_lines.size());
+        m_lines.push_back({QByteArray::fromRawData(m_original.constData() + start, textEnd - start),
+                           QByteArray::fromRawData(m_original.constData() + textEnd, end - textEnd), -1});
+        if (m_last >= 0)
+            m_lines[m_last].next = index;
+        else
+            m_first = index;
+        m_last = index;
+        start = end;
+    }
+}
+
+bool ProfileText::canStore(QByteArrayView section, QByteArrayView key, QByteArrayView value)
+{
+    if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value))
+        return false;
+    const QByteArrayView name = withoutBlanks(key);
+    return indexOfChar(section, ']', 0) < 0 && !name.isEmpty() && !name.contains('=') && !name.startsWith('[');
+}
+
+std::optional<QByteArrayView> ProfileText::value(QByteArrayView section, QByteArrayView key) const
+{
+    const QByteArray wantedSection = folded(withoutBlanks(section));
+    const QByteArray wantedKey = folded(withoutBlanks(key));
+    bool inSection = false;
+    for (qsizetype i = m_first; i >= 0; i = m_lines[i].next) {
+        const QByteArrayView text = m_lines[i].text;
+        if (const std::optional<QByteArrayView> name = sectionName(text)) {
+            // Only the first section of the name counts.
+            if (inSection)
+                return std::nullopt;
+            inSection = matches(*name, wantedSection);
+        } else if (inSection) {
+            const std::optional<KeyLine> line = keyLine(text);
+            if (line && matches(line->key, wantedKey))
+                return line->value;
+        }
+    }
+    return std::nullopt;
+}
+
+void ProfileText::setValue(QByteArrayView section, QByteArrayView key, QByteArrayView value)
+{
+    if (!m_indexed)
+        buildIndex();
+    const QByteArrayView sectionText = withoutBlanks(section);
+    const QByteArrayView keyText = withoutBlanks(key);
+    const KeyId id{folded(sectionText), folded(keyText)};
+    QByteArray line = keyText.toByteArray() + '=' + value.toByteArray();
+
+    if (const auto found = m_keyLines.constFind(id); found != m_keyLines.cend()) {
+        m_lines[*found].text = std::move(line);
+        m_lines[*found].lineBreak = crLf();
+        return;
+    }
+    auto end = m_sectionEnds.find(id.first);
+    if (end == m_sectionEnds.end())
+        end = m_sectionEnds.insert(id.first, insertAfter(m_last, '[' + sectionText.toByteArray() + ']'));
+    *end = insertAfter(*end, std::move(line));
+    m_keyLines.insert(id, *end);
+}
+
+QByteArray ProfileText::bytes() const
+{
+    QByteArray result;
+    result.reserve(m_original.size() + 64);
+    for (qsizetype i = m_first; i >= 0; i = m_lines[i].next)
+        result.append(m_lines[i].text).append(m_lines[i].lineBreak);
+    return result;
+}
+
+void ProfileText::buildIndex()
+{
+    m_indexed = true;
+    std::optional<QByteArray> current; // the section being read, unless it repeats an earlier name
+    for (qsizetype i = m_first; i >= 0; i = m_lines[i].next) {
+        const QByteArrayView text = m_lines[i].text;
+        if (const std::optional<QByteArrayView> name = sectionName(text)) {
+            current = folded(*name);
+            if (m_sectionEnds.contains(*current))
+                current.reset();
+            else
+                m_sectionEnds.insert(*current, i);
+        } else if (current) {
+            if (const std::optional<KeyLine> line = keyLine(text)) {
+                m_sectionEnds[*current] = i;
+                const KeyId id{*current, folded(line->key)};
+                if (!m_keyLines.contains(id))
+                    m_keyLines.insert(id, i);
+            }
+        }
+    }
+}
+
+qsizetype ProfileText::insertAfter(qsizetype at, QByteArray text)
+{
+    const qsizetype added = qsizetype(m_lines.size());
+    m_lines.push_back({std::move(text), crLf(), at >= 0 ? m_lines[at].next : -1});
+    if (at >= 0) {
+        Line &before = m_lines[at];
+        before.next = added;
+        // A last line without a line break gets one, so that the two lines stay apart.
+        if (before.lineBreak.isEmpty())
+            before.lineBreak = crLf();
+    } else {
+        m_first = added;
+    }
+    if (m_last == at)
+        m_last = added;
+    return added;
+}

@@ -1,0 +1,40 @@
+#include "startup_settings.h"
+
+#include "number_conversions.h"
+#include "setting_key.h"
+#include "skin.h"
+
+#include <QSlider>
+
+#include <algorithm>
+
+StartupSettings readStartupSettings(const QString &iniPath)
+{
+    StartupSettings settings;
+    settings.updateCheck = SettingKeys::isUpdateCheckOn(SettingKeys::UpdateCheck.read(iniPath));
+    settings.hue = leadingNumber(SettingKeys::Hue.read(iniPath));
+    if (!settings.hue)
+        return settings;
+    settings.saturation = leadingNumber(SettingKeys::Saturation.read(iniPath));
+    if (!settings.saturation)
+        return settings;
+    if (const std::optional<double> brightness = leadingNumber(SettingKeys::Brightness.read(iniPath)))
+        settings.brightness = toInt16(*brightness).value_or(0);
+    return settings;
+}
+
+void applyStartupColours(const StartupSettings &settings, Skin &skin, QSlider &hueLimiter)
+{
+    if (!settings.hue || !settings.saturation)
+        return;
+    double hue = *settings.hue;
+    if (hue < 0) {
+        // The slider takes whole positions; a hue below its range would not fit an int.
+        hueLimiter.setValue(int(nearestInteger(std::max(hue, double(hueLimiter.minimum())))));
+        hue = hueLimiter.value();
+    }
+    const std::optional<qint16> hue16 = toInt16(hue);
+    const std::optional<qint16> saturation16 = toInt16(*settings.saturation);
+    if (hue16 && saturation16)
+        skin.Skin_AdjustHSV(*hue16, *saturation16, settings.brightness);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+class QSlider;
+class Skin;
+
+// The settings read once at start from vlbr.ini.
+struct StartupSettings
+{
+    // Whether the update check runs at start.
+    bool updateCheck = false;
+    // Unset when the reading stopped before them: a number beyond the range of a double stops it.
+    std::optional<double> hue;
+    std::optional<double> saturation;
+    // 0 also when the stored number does not fit 16 bits.
+    qint16 brightness = 0;
+};
+
+// 运行设置: reads the update switch, then hue, saturation and brightness; a step whose number
+// does not fit skips the steps after it.
+StartupSettings readStartupSettings(const QString &iniPath);
+
+// Shifts the freshly attached skin by the stored colours, once, also by 0, 0, 0. A negative hue is
+// first limited by hueLimiter, the main window's hidden hue slider (range -180..180); below -180
+// it becomes -180. Nothing is shifted when hue or saturation is unset or a value does not fit
+// 16 bits after rounding.
+void applyStartupColours(const StartupSettings &settings, Skin &skin, QSlider &hueLimiter);

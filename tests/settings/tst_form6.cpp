@@ -1,0 +1,481 @@
+#include "browser.h"
+#include "fake_clock.h"
+#include "form6.h"
+#include "recording_launcher.h"
+#include "recording_skin.h"
+#include "scripted_file_dialogs.h"
+#include "scripted_message_boxes.h"
+#include "services.h"
+#include "temp_app_dir.h"
+#include "test_main.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+constexpr char16_t Ini[] = u"\\vlbr.ini";
+
+// 检测更新=是, 颜色=-35, 色调=20, 亮度=-10, with a comment line the dialog must keep.
+const QByteArray storedSettings = "[Information]\r\n"
+                                  "\xBC\xEC\xB2\xE2\xB8\xFC\xD0\xC2=\xCA\xC7\r\n"
+                                  "; \xD7\xD4\xB6\xA8\r\n"
+                                  "[\xD7\xD4\xB6\xA8\xC6\xA4\xB7\xF4]\r\n"
+                                  "\xD1\xD5\xC9\xAB=-35\r\n"
+                                  "\xC9\xAB\xB5\xF7=20\r\n"
+                                  "\xC1\xC1\xB6\xC8=-10\r\n";
+
+// [自定皮肤] with the three colour keys, under [Information] 检测更新=update.
+QByteArray settingsFile(const QByteArray &update, const QByteArray &hue, const QByteArray &saturation,
+                        const QByteArray &brightness)
+{
+    return "[Information]\r\n\xBC\xEC\xB2\xE2\xB8\xFC\xD0\xC2=" + update + "\r\n"
+           "[\xD7\xD4\xB6\xA8\xC6\xA4\xB7\xF4]\r\n"
+           "\xD1\xD5\xC9\xAB=" + hue + "\r\n"
+           "\xC9\xAB\xB5\xF7=" + saturation + "\r\n"
+           "\xC1\xC1\xB6\xC8=" + brightness + "\r\n";
+}
+
+const QString question = QStringLiteral("设置成功!需重启生效,现在为您重启软件?");
+const QString saveFailed = QStringLiteral("设置保存失败！请检查程序所在文件夹是否可以写入。");
+
+// The outside world of one dialog, made of the test doubles.
+struct Harness
+{
+    TempAppDir dir;
+    ScriptedMessageBoxes messages;
+    ScriptedFileDialogs dialogs;
+    RecordingLauncher launcher;
+    Browser browser{launcher, messages, PlatformCommands(HostOs::Windows)};
+    FakeClock clock;
+    RecordingSkin skin;
+    Services services{dir.appDir(), FixedSettings{}, messages, dialogs, launcher, browser, clock, skin};
+    int restarts = 0;
+    std::unique_ptr<Form6> form;
+
+    Form6 &open()
+    {
+        form = std::make_unique<Form6>(services, [this] { ++restarts; });
+        form->show();
+        return *form;
+    }
+};
+
+void tick(const Form6 &form, int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        QVERIFY(QMetaObject::invokeMethod(form.Timer1, "timeout"));
+}
+
+void startPreview(Form6 &form)
+{
+    form.Check5->click();
+    form.Command5->click();
+}
+
+QList<int> hues(const RecordingSkin &skin)
+{
+    QList<int> result;
+    for (const RecordingSkin::Adjustment &adjustment : skin.adjustments)
+        result.append(adjustment[0]);
+    return result;
+}
+
+} // namespace
+
+class TestForm6 : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void opensInItsLoadedState();
+    void loadsTheSettingsFile_data();
+    void loadsTheSettingsFile();
+    void movingASliderRecoloursAtOnce_data();
+    void movingASliderRecoloursAtOnce();
+    void previewFromZeroReaches180ThenShowsMinus180();
+    void previewFrom175StepsTo180ThenWraps();
+    void previewIntervalComesFromTheList_data();
+    void previewIntervalComesFromTheList();
+    void previewWithoutEntryNeverTicks();
+    void previewNeedsCheck5();
+    void stoppingThePreviewEnablesEverything();
+    void closingStopsThePreview();
+    void restoreThenOkWritesDefaults();
+    void okWritesBackTheShownValues();
+    void okDuringPreviewStoresTheShownHue();
+    void cancelWritesNothing();
+    void failedWriteWarnsAndOffersNoRestart_data();
+    void failedWriteWarnsAndOffersNoRestart();
+    void yesRestartsTheProgramOnce();
+    void linksOpenBrowserAndMail();
+};
+
+void TestForm6::opensInItsLoadedState()
+{
+    Harness harness;
+    const Form6 &form = harness.open();
+
+    QCOMPARE(form.objectName(), QStringLiteral("Form6"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("程序设置"));
+    QCOMPARE(form.SSTab1->count(), 3);
+    QCOMPARE(form.SSTab1->tabText(0), QStringLiteral("程序设置"));
+    QCOMPARE(form.SSTab1->tabText(1), QStringLiteral("皮肤设置"));
+    QCOMPARE(form.SSTab1->tabText(2), QStringLiteral("关于程序"));
+    QVERIFY(!form.Check5->isChecked());
+    QVERIFY(form.Check5->isEnabled());
+    QVERIFY(!form.Check4->isChecked());
+    QVERIFY(!form.Check4->isEnabled());
+    QVERIFY(!form.Combo2->isEnabled());
+    QVERIFY(!form.Combo2->isEditable());
+    QCOMPARE(form.Combo2->currentIndex(), -1);
+    QStringList entries;
+    for (int i = 0; i < form.Combo2->count(); ++i)
+        entries.append(form.Combo2->itemText(i));
+    QCOMPARE(entries, QStringList({"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1", "2", "5"}));
+    QCOMPARE(form.Command5->text(), QStringLiteral("开始预览"));
+    QVERIFY(!form.Timer1->isActive());
+    QCOMPARE(form.Label8->text(), harness.services.fixed.VendorSiteBase);
+    QCOMPARE(form.Label7->text(), harness.services.fixed.ContactMailAddress);
+    QCOMPARE(form.findChild<QSlider *>(QStringLiteral("Slider1"))->minimum(), -180);
+    QCOMPARE(form.Slider1->maximum(), 180);
+    QCOMPARE(form.Slider2->minimum(), -100);
+    QCOMPARE(form.Slider3->maximum(), 100);
+    QCOMPARE(form.Slider2->singleStep(), 1);
+    QCOMPARE(form.Slider3->pageStep(), 5);
+    QVERIFY(harness.skin.calls.isEmpty());
+}
+
+void TestForm6::loadsTheSettingsFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("updateCheck");
+    QTest::addColumn<QList<int>>("positions");
+    QTest::addColumn<QStringList>("labels");
+
+    QTest::newRow("no file") << QByteArray() << false << QList<int>{0, 0, 0}
+                             << QStringList{"颜色:0", "色调:0", "亮度:0"};
+    QTest::newRow("stored values") << storedSettings << true << QList<int>{-35, 20, -10}
+                                   << QStringList{"颜色:-35", "色调:20", "亮度:-10"};
+    QTest::newRow("是的, ties to even") << settingsFile("\xCA\xC7\xB5\xC4", "12.5", "13.5", "-2.5") << true
+                                        << QList<int>{12, 14, -2} << QStringList{"颜色:12", "色调:14", "亮度:-2"};
+    QTest::newRow("否, leading numbers") << settingsFile("\xB7\xF1", "7abc", "abc", "") << false
+                                         << QList<int>{7, 0, 0} << QStringList{"颜色:7", "色调:0", "亮度:0"};
+    QTest::newRow("outside the ranges") << settingsFile("", "500", "-1000", "100.4") << false
+                                        << QList<int>{180, -100, 100}
+                                        << QStringList{"颜色:180", "色调:-100", "亮度:100"};
+}
+
+void TestForm6::loadsTheSettingsFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, updateCheck);
+    QFETCH(QList<int>, positions);
+    QFETCH(QStringList, labels);
+    Harness harness;
+    if (!file.isNull())
+        harness.dir.write(Ini, file);
+
+    const Form6 &form = harness.open();
+
+    QCOMPARE(form.Check6->isChecked(), updateCheck);
+    QCOMPARE(QList<int>({form.Slider1->value(), form.Slider2->value(), form.Slider3->value()}), positions);
+    QCOMPARE(QStringList({form.Label5->text(), form.Label11->text(), form.Label12->text()}), labels);
+    QVERIFY(harness.skin.calls.isEmpty());
+}
+
+void TestForm6::movingASliderRecoloursAtOnce_data()
+{
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("expectedCall");
+    QTest::addColumn<QString>("expectedLabel");
+
+    QTest::newRow("hue one step") << "Slider1" << int(Qt::Key_Right) << "Label5" << "adjust -34,20,-10" << "颜色:-34";
+    QTest::newRow("saturation one page") << "Slider2" << int(Qt::Key_PageUp) << "Label11" << "adjust -35,25,-10"
+                                         << "色调:25";
+    QTest::newRow("brightness one step down") << "Slider3" << int(Qt::Key_Left) << "Label12" << "adjust -35,20,-11"
+                                              << "亮度:-11";
+}
+
+void TestForm6::movingASliderRecoloursAtOnce()
+{
+    QFETCH(QString, slider);
+    QFETCH(int, key);
+    QFETCH(QString, label);
+    QFETCH(QString, expectedCall);
+    QFETCH(QString, expectedLabel);
+    Harness harness;
+    harness.dir.write(Ini, storedSettings);
+    const Form6 &form = harness.open();
+
+    QTest::keyClick(form.findChild<QSlider *>(slider), Qt::Key(key));
+
+    QCOMPARE(harness.skin.calls, QStringList{expectedCall});
+    QCOMPARE(form.findChild<QLabel *>(label)->text(), expectedLabel);
+}
+
+void TestForm6::previewFromZeroReaches180ThenShowsMinus180()
+{
+    Harness harness;
+    Form6 &form = harness.open();
+    startPreview(form);
+
+    QCOMPARE(form.Command5->text(), QStringLiteral("停止预览"));
+    QVERIFY(!form.Check4->isEnabled());
+    QVERIFY(!form.Check5->isEnabled());
+    QVERIFY(form.Timer1->isActive());
+    QCOMPARE(form.Timer1->interval(), 50);
+
+    tick(form, 17);
+    QCOMPARE(form.Label5->text(), QStringLiteral("颜色:170"));
+    tick(form);
+    QCOMPARE(hues(harness.skin), QList<int>({10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160,
+                                             170, 180}));
+    QCOMPARE(form.Slider1->value(), -180);
+    QCOMPARE(form.Label5->text(), QStringLiteral("颜色:-180"));
+    tick(form);
+    QCOMPARE(harness.skin.calls.last(), QStringLiteral("adjust -170,0,0"));
+    QCOMPARE(form.Label5->text(), QStringLiteral("颜色:-170"));
+}
+
+void TestForm6::previewFrom175StepsTo180ThenWraps()
+{
+    Harness harness;
+    harness.dir.write(Ini, settingsFile("", "175", "20", "-10"));
+    Form6 &form = harness.open();
+    startPreview(form);
+
+    tick(form, 2);
+
+    QCOMPARE(harness.skin.calls, QStringList({"adjust 180,20,-10", "adjust -170,20,-10"}));
+    QCOMPARE(form.Label5->text(), QStringLiteral("颜色:-170"));
+}
+
+void TestForm6::previewIntervalComesFromTheList_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("interval");
+
+    QTest::newRow("0.1") << 0 << 100;
+    QTest::newRow("0.5") << 4 << 500;
+    QTest::newRow("0.9") << 8 << 900;
+    QTest::newRow("1") << 9 << 1000;
+    QTest::newRow("5") << 11 << 5000;
+}
+
+void TestForm6::previewIntervalComesFromTheList()
+{
+    QFETCH(int, entry);
+    QFETCH(int, interval);
+    Harness harness;
+    Form6 &form = harness.open();
+    form.Check5->click();
+    form.Check4->click();
+    QVERIFY(form.Combo2->isEnabled());
+    form.Combo2->setCurrentIndex(entry);
+
+    form.Command5->click();
+
+    QVERIFY(form.Timer1->isActive());
+    QCOMPARE(form.Timer1->interval(), interval);
+}
+
+void TestForm6::previewWithoutEntryNeverTicks()
+{
+    Harness harness;
+    Form6 &form = harness.open();
+    form.Check5->click();
+    form.Check4->click();
+
+    form.Command5->click();
+
+    QCOMPARE(form.Command5->text(), QStringLiteral("停止预览"));
+    QVERIFY(form.Timer1->isActive());
+    // Longer than any preview could be watched.
+    QVERIFY(form.Timer1->interval() > 24 * 3600 * 1000);
+}
+
+void TestForm6::previewNeedsCheck5()
+{
+    Harness harness;
+    Form6 &form = harness.open();
+
+    form.Command5->click();
+
+    QCOMPARE(form.Command5->text(), QStringLiteral("开始预览"));
+    QVERIFY(!form.Timer1->isActive());
+    QVERIFY(!form.Check4->isEnabled());
+}
+
+void TestForm6::stoppingThePreviewEnablesEverything()
+{
+    Harness harness;
+    Form6 &form = harness.open();
+    startPreview(form);
+
+    form.Command5->click();
+
+    QCOMPARE(form.Command5->text(), QStringLiteral("开始预览"));
+    QVERIFY(!form.Timer1->isActive());
+    QVERIFY(form.Check4->isEnabled());
+    QVERIFY(form.Check5->isEnabled());
+    QVERIFY(!form.Check4->isChecked());
+    QVERIFY(form.Combo2->isEnabled());
+}
+
+void TestForm6::closingStopsThePreview()
+{
+    Harness harness;
+    Form6 &form = harness.open();
+    startPreview(form);
+
+    form.close();
+
+    QVERIFY(!form.isVisible());
+    QVERIFY(!form.Timer1->isActive());
+}
+
+void TestForm6::restoreThenOkWritesDefaults()
+{
+    Harness harness;
+    Form6 &form = harness.open();
+
+    form.Command3->click();
+    QCOMPARE(harness.skin.calls, QStringList{"adjust 0,0,0"});
+    QVERIFY(form.Check6->isChecked());
+    QCOMPARE(QStringList({form.Label5->text(), form.Label11->text(), form.Label12->text()}),
+             QStringList({"颜色:0", "色调:0", "亮度:0"}));
+    form.Command1->click();
+
+    QCOMPARE(harness.dir.read(Ini), QByteArray("[Information]\r\n"
+                                               "\xBC\xEC\xB2\xE2\xB8\xFC\xD0\xC2=\xCA\xC7\r\n"
+                                               "[\xD7\xD4\xB6\xA8\xC6\xA4\xB7\xF4]\r\n"
+                                               "\xD1\xD5\xC9\xAB=0\r\n"
+                                               "\xC9\xAB\xB5\xF7=0\r\n"
+                                               "\xC1\xC1\xB6\xC8=0\r\n"));
+    QCOMPARE(harness.messages.shown.size(), 1);
+    QCOMPARE(harness.messages.shown[0].form, MessageBoxes::Form::YesNo);
+    QCOMPARE(harness.messages.shown[0].text, question);
+    QCOMPARE(harness.messages.shown[0].title, QStringLiteral("Velbrin"));
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(harness.restarts, 0);
+}
+
+void TestForm6::okWritesBackTheShownValues()
+{
+    Harness harness;
+    harness.dir.write(Ini, "; \xCA\xC7\n" + settingsFile("\xCA\xC7\xB5\xC4", "12.5", " -7 ", "abc"));
+    harness.open().Command1->click();
+
+    QCOMPARE(harness.dir.read(Ini), QByteArray("; \xCA\xC7\n"
+                                               "[Information]\r\n"
+                                               "\xBC\xEC\xB2\xE2\xB8\xFC\xD0\xC2=\xCA\xC7\r\n"
+                                               "[\xD7\xD4\xB6\xA8\xC6\xA4\xB7\xF4]\r\n"
+                                               "\xD1\xD5\xC9\xAB=12\r\n"
+                                               "\xC9\xAB\xB5\xF7=-7\r\n"
+                                               "\xC1\xC1\xB6\xC8=0\r\n"));
+}
+
+void TestForm6::okDuringPreviewStoresTheShownHue()
+{
+    Harness harness;
+    harness.dir.write(Ini, storedSettings);
+    Form6 &form = harness.open();
+    startPreview(form);
+    tick(form, 3);
+
+    form.Command1->click();
+
+    QCOMPARE(harness.dir.read(Ini), QByteArray(storedSettings).replace("=-35", "=-5"));
+    QVERIFY(!form.Timer1->isActive());
+}
+
+void TestForm6::cancelWritesNothing()
+{
+    Harness harness;
+    harness.dir.write(Ini, storedSettings);
+    Form6 &form = harness.open();
+    QTest::keyClick(form.Slider2, Qt::Key_PageUp);
+    form.Command3->click();
+
+    form.Command2->click();
+
+    QCOMPARE(harness.dir.read(Ini), storedSettings);
+    QCOMPARE(harness.skin.calls, QStringList({"adjust -35,25,-10", "adjust 0,0,0"}));
+    QVERIFY(harness.messages.shown.isEmpty());
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.result(), int(QDialog::Rejected));
+}
+
+void TestForm6::failedWriteWarnsAndOffersNoRestart_data()
+{
+    QTest::addColumn<bool>("missingFolder");
+
+    QTest::newRow("missing folder") << true;
+    QTest::newRow("read-only file") << false;
+}
+
+void TestForm6::failedWriteWarnsAndOffersNoRestart()
+{
+    QFETCH(bool, missingFolder);
+    Harness harness;
+    harness.dir.write(Ini, storedSettings);
+    if (missingFolder)
+        harness.services.appDir = AppDir(harness.dir.path(u"\\missing"));
+    else
+        QVERIFY(QFile::setPermissions(harness.dir.path(Ini), QFileDevice::ReadOwner));
+    harness.messages.answers = {true};
+    Form6 &form = harness.open();
+
+    form.Command1->click();
+
+    QCOMPARE(harness.messages.shown.size(), 1);
+    QCOMPARE(harness.messages.shown[0].form, MessageBoxes::Form::Warning);
+    QCOMPARE(harness.messages.shown[0].text, saveFailed);
+    QCOMPARE(harness.restarts, 0);
+    QVERIFY(form.isVisible());
+    QCOMPARE(harness.dir.read(Ini), storedSettings);
+}
+
+void TestForm6::yesRestartsTheProgramOnce()
+{
+    Harness harness;
+    harness.messages.answers = {true};
+    Form6 &form = harness.open();
+
+    form.Command1->click();
+
+    QCOMPARE(harness.messages.texts(), QStringList{question});
+    QCOMPARE(harness.restarts, 1);
+    QVERIFY(!form.isVisible());
+}
+
+void TestForm6::linksOpenBrowserAndMail()
+{
+    Harness harness;
+    const Form6 &form = harness.open();
+
+    QTest::mouseClick(form.Label8, Qt::LeftButton);
+    QTest::mouseClick(form.Label7, Qt::LeftButton);
+
+    const QList<LaunchCommand> expected = {
+        {QStringLiteral("explorer.exe"), {QStringLiteral("http://www.velbrin.cn/")}, ShowMode::MinimizedWithFocus},
+        {QStringLiteral("explorer.exe"), {QStringLiteral("mailto:support@velbrin.cn")}, ShowMode::MinimizedWithFocus}};
+    QCOMPARE(harness.launcher.started, expected);
+    QCOMPARE(form.Label8->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(form.Label7->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(harness.messages.shown.isEmpty());
+}
+
+VELBRIN_TEST_MAIN(TestForm6)
+#include "tst_form6.moc"

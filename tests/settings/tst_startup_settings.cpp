@@ -1,0 +1,136 @@
+#include "recording_skin.h"
+#include "startup_settings.h"
+#include "temp_app_dir.h"
+#include "test_main.h"
+
+#include <QSlider>
+
+namespace {
+
+constexpr char16_t Ini[] = u"\\vlbr.ini";
+
+// [自定皮肤] with 颜色, 色调 and 亮度.
+QByteArray skinSection(const QByteArray &hue, const QByteArray &saturation, const QByteArray &brightness)
+{
+    return "[\xD7\xD4\xB6\xA8\xC6\xA4\xB7\xF4]\r\n"
+           "\xD1\xD5\xC9\xAB=" + hue + "\r\n"
+           "\xC9\xAB\xB5\xF7=" + saturation + "\r\n"
+           "\xC1\xC1\xB6\xC8=" + brightness + "\r\n";
+}
+
+// [Information] 检测更新=value.
+QByteArray updateSection(const QByteArray &value)
+{
+    return "[Information]\r\n\xBC\xEC\xB2\xE2\xB8\xFC\xD0\xC2=" + value + "\r\n";
+}
+
+// GetFromINI hands over its first 254 digits: still a double, far beyond 16 bits.
+const QByteArray fourHundredDigits = "1" + QByteArray(399, '0');
+
+} // namespace
+
+class TestStartupSettings : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void updateSwitch_data();
+    void updateSwitch();
+    void coloursAdjustTheSkin_data();
+    void coloursAdjustTheSkin();
+    void unreadColoursAdjustNothing_data();
+    void unreadColoursAdjustNothing();
+};
+
+void TestStartupSettings::updateSwitch_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("expected");
+
+    QTest::newRow("no file") << QByteArray() << false;
+    QTest::newRow("是") << updateSection("\xCA\xC7") << true;
+    QTest::newRow("否") << updateSection("\xB7\xF1") << false;
+    QTest::newRow("empty") << updateSection("") << false;
+    QTest::newRow("missing key") << skinSection("1", "2", "3") << false;
+    QTest::newRow("是的") << updateSection("\xCA\xC7\xB5\xC4") << true;
+    QTest::newRow("是 inside") << updateSection("x\xCA\xC7") << true;
+    QTest::newRow("yes is not 是") << updateSection("yes") << false;
+}
+
+void TestStartupSettings::updateSwitch()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, expected);
+    TempAppDir dir;
+    if (!file.isNull())
+        dir.write(Ini, file);
+
+    QCOMPARE(readStartupSettings(dir.path(Ini)).updateCheck, expected);
+}
+
+void TestStartupSettings::coloursAdjustTheSkin_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("expectedCalls");
+
+    QTest::newRow("no file") << QByteArray() << QStringList{"adjust 0,0,0"};
+    QTest::newRow("stored values") << skinSection("-35", "20", "-10") << QStringList{"adjust -35,20,-10"};
+    QTest::newRow("12.5 goes to 12") << skinSection("12.5", "0", "0") << QStringList{"adjust 12,0,0"};
+    QTest::newRow("13.5 goes to 14") << skinSection("13.5", "0", "0") << QStringList{"adjust 14,0,0"};
+    QTest::newRow("saturation tie") << skinSection("0", "-2.5", "0") << QStringList{"adjust 0,-2,0"};
+    QTest::newRow("brightness tie") << skinSection("0", "0", "3.5") << QStringList{"adjust 0,0,4"};
+    QTest::newRow("brightness abc") << skinSection("5", "6", "abc") << QStringList{"adjust 5,6,0"};
+    QTest::newRow("leading numbers") << skinSection(" 12abc", "+7%", "8 9") << QStringList{"adjust 12,7,8"};
+    QTest::newRow("brightness beyond 16 bits") << skinSection("5", "6", "32768") << QStringList{"adjust 5,6,0"};
+    QTest::newRow("brightness of 400 digits") << skinSection("5", "6", fourHundredDigits)
+                                              << QStringList{"adjust 5,6,0"};
+    QTest::newRow("hue above range as read") << skinSection("500", "0", "0") << QStringList{"adjust 500,0,0"};
+    QTest::newRow("hue below range limited") << skinSection("-500", "0", "0") << QStringList{"adjust -180,0,0"};
+    QTest::newRow("negative hue tie") << skinSection("-35.5", "0", "0") << QStringList{"adjust -36,0,0"};
+    QTest::newRow("hue just below range") << skinSection("-180.4", "1", "2") << QStringList{"adjust -180,1,2"};
+    QTest::newRow("hue beyond 16 bits") << skinSection("40000", "1", "2") << QStringList{};
+    QTest::newRow("saturation beyond 16 bits") << skinSection("1", "-40000", "2") << QStringList{};
+    QTest::newRow("hue of 400 digits") << skinSection(fourHundredDigits, "1", "2") << QStringList{};
+    QTest::newRow("saturation of 400 digits") << skinSection("1", "-" + fourHundredDigits, "2") << QStringList{};
+}
+
+void TestStartupSettings::coloursAdjustTheSkin()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, expectedCalls);
+    TempAppDir dir;
+    if (!file.isNull())
+        dir.write(Ini, file);
+    RecordingSkin skin;
+    QSlider hueLimiter;
+    hueLimiter.setRange(-180, 180);
+
+    applyStartupColours(readStartupSettings(dir.path(Ini)), skin, hueLimiter);
+
+    QCOMPARE(skin.calls, expectedCalls);
+}
+
+void TestStartupSettings::unreadColoursAdjustNothing_data()
+{
+    QTest::addColumn<bool>("hueRead");
+
+    QTest::newRow("hue unread") << false;
+    QTest::newRow("saturation unread") << true;
+}
+
+void TestStartupSettings::unreadColoursAdjustNothing()
+{
+    QFETCH(bool, hueRead);
+    StartupSettings settings;
+    if (hueRead)
+        settings.hue = -35;
+    RecordingSkin skin;
+    QSlider hueLimiter;
+    hueLimiter.setRange(-180, 180);
+
+    applyStartupColours(settings, skin, hueLimiter);
+
+    QVERIFY(skin.calls.isEmpty());
+}
+
+VELBRIN_TEST_MAIN(TestStartupSettings)
+#include "tst_startup_settings.moc"

@@ -167,6 +167,41 @@ private Q_SLOTS:
         QCOMPARE(fixture.launcher.started[0].program, QCoreApplication::applicationFilePath());
     }
 
+    void settingsButtonOpensTheDialogModally()
+    {
+        Form1Fixture fixture;
+        Form1 &form = fixture.build();
+        form.load();
+        QString seen;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            seen = dialog ? dialog->objectName() + " " + dialog->windowTitle() : QStringLiteral("none");
+            if (dialog)
+                dialog->close();
+        });
+        QTest::mouseClick(form.Command10, Qt::LeftButton);
+        QCOMPARE(seen, QStringLiteral("Form6 程序设置"));
+    }
+
+    void programMenuOpensTheDialogWithoutBlocking()
+    {
+        Form1Fixture fixture;
+        Form1 &form = fixture.build();
+        form.load();
+        form.menu->findChild<QAction *>("cxsz")->trigger();
+        QWidget *dialog = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("Form6") && window->isVisible())
+                dialog = window;
+        }
+        QVERIFY(dialog);
+        QVERIFY(!dialog->isModal());
+        // The main window's close leaves it open.
+        form.close();
+        QVERIFY(dialog->isVisible());
+        dialog->close();
+    }
+
     void vendorMenuItemOpensTheSite()
     {
         Form1Fixture fixture;

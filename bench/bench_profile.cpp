@@ -62,9 +62,10 @@ int main(int argc, char *argv[])
         // Each call reads and writes the whole file, which grows with every key: the time grows
         // with the square of the number of keys.
         const double scale = double(entries.size()) / double(written);
-        std::printf("ProfileWrite, one call per key: %lld keys took %lld ms (stopped at the %lld ms budget)\n",
-                    static_cast<long long>(written), static_cast<long long>(singleMs),
-                    static_cast<long long>(SingleWriteBudgetMs));
+        std::printf(
+            "ProfileWrite, one call per key: %lld keys took %lld ms (stopped at the %lld ms budget)\n",
+            static_cast<long long>(written), static_cast<long long>(singleMs),
+            static_cast<long long>(SingleWriteBudgetMs));
         print("  extrapolated to all keys (time ~ keys squared)", qint64(double(singleMs) * scale * scale));
     }
 
@@ -76,7 +77,8 @@ int main(int argc, char *argv[])
     qsizetype mismatches = 0;
     timer.restart();
     for (const ProfileEntry &entry : entries) {
-        const qint32 count = ProfileRead(entry.section, entry.key, QString(), buffer, sizeof buffer, batchPath);
+        const qint32 count =
+            ProfileRead(entry.section, entry.key, QString(), buffer, sizeof buffer, batchPath);
         if (GbkCodec::decode(QByteArrayView(buffer, count)) != entry.value)
             ++mismatches;
     }

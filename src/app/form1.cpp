@@ -10,6 +10,7 @@
 #include "link_panel.h"
 #include "navigation_pane.h"
 #include "search_bar.h"
+#include "setting_key.h"
 #include "skin.h"
 #include "system_tools_frame.h"
 #include "web_view.h"
@@ -288,7 +289,7 @@ bool Form1::openLinkFile()
 
 bool Form1::运行设置()
 {
-    m_startupSettings = readStartupSettings(m_services.appDir.path(u"\\vlbr.ini"));
+    m_startupSettings = readStartupSettings(m_services.appDir.path(SettingKeys::FileLiteral));
     return true;
 }
 

@@ -59,8 +59,7 @@ QString caption(const Colour &colour)
     return QString::fromUtf16(colour.name) + u':';
 }
 
-// A hand-written value outside the slider's range shows at the nearer end of it; a number beyond
-// the range of a double shows as 0.
+// A hand-written value outside the slider's range shows at the nearer end of it.
 int positionFor(const QSlider &slider, const QString &stored)
 {
     const double number = leadingNumber(stored).value_or(0);
@@ -153,6 +152,8 @@ void Form6::done(int result)
 
 bool Form6::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == Check4 && event->type() == QEvent::EnabledChange)
+        m_captionTail->setEnabled(Check4->isEnabled());
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         if (watched == Label8)
@@ -215,10 +216,13 @@ QWidget *Form6::buildSkinTab()
     Check4->setObjectName(QStringLiteral("Check4"));
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Command5->setObjectName(QStringLiteral("Command5"));
+    Combo2->setMinimumWidth(56);
+    auto *intervalRow = new QHBoxLayout;
+    putIntervalListIntoCaption(intervalRow);
     Check4->setEnabled(false);
     Combo2->setEnabled(false);
     previewGrid->addWidget(Check5, 0, 0);
-    putIntervalListIntoCaption(previewGrid, 1);
+    previewGrid->addLayout(intervalRow, 1, 0);
     previewGrid->addWidget(Command5, 0, 1, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
     previewGrid->setColumnStretch(0, 1);
 
@@ -232,31 +236,25 @@ QWidget *Form6::buildSkinTab()
     return page;
 }
 
-void Form6::putIntervalListIntoCaption(QGridLayout *grid, int row)
+void Form6::putIntervalListIntoCaption(QHBoxLayout *row)
 {
-    // Combo2 stands in the blank gap of Check4's caption. The caption stays as it is; its spaces
-    // are widened until the list fits between the words.
-    constexpr int listWidth = 56;
+    // Combo2 stands in the blank gap of Check4's caption: the box shows its caption up to the gap,
+    // the list follows, then the words after the gap. The caption itself stays whole.
     const QString text = Check4->text();
     const qsizetype gapStart = text.indexOf(u' ');
-    const qsizetype gapLength = text.lastIndexOf(u' ') - gapStart + 1;
-    QFont font = Check4->font();
-    const int gapWidth = QFontMetrics(font).horizontalAdvance(text.mid(gapStart, gapLength));
-    font.setWordSpacing(std::ceil(qreal(listWidth + 8 - gapWidth) / qreal(gapLength)));
-    Check4->setFont(font);
-
     QStyleOptionButton option;
     option.initFrom(Check4);
-    const int textStart = Check4->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, Check4).left();
-    const int listStart = textStart + QFontMetrics(font).horizontalAdvance(text.left(gapStart)) + 4;
+    const int textStart =
+        Check4->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, Check4).left();
+    Check4->setFixedWidth(textStart + Check4->fontMetrics().horizontalAdvance(text.left(gapStart)) + 1);
+    m_captionTail = new QLabel(text.mid(text.lastIndexOf(u' ') + 1));
+    Check4->installEventFilter(this);
 
-    Combo2->setFixedWidth(listWidth);
-    auto *overlay = new QHBoxLayout;
-    overlay->addSpacing(listStart);
-    overlay->addWidget(Combo2);
-    overlay->addStretch();
-    grid->addWidget(Check4, row, 0);
-    grid->addLayout(overlay, row, 0);
+    row->setSpacing(4);
+    row->addWidget(Check4);
+    row->addWidget(Combo2);
+    row->addWidget(m_captionTail);
+    row->addStretch();
 }
 
 QWidget *Form6::buildAboutTab()
@@ -323,7 +321,8 @@ void Form6::adjustSkin()
 void Form6::showValue(int colour)
 {
     (this->*colours[colour].valueLabel)
-        ->setText(caption(colours[colour]) + QString::number((this->*colours[colour].slider)->sliderPosition()));
+        ->setText(caption(colours[colour]) +
+                  QString::number((this->*colours[colour].slider)->sliderPosition()));
 }
 
 void Form6::togglePreview()
@@ -379,7 +378,8 @@ void Form6::save()
         m_services.messages.warning(QStringLiteral("设置保存失败！请检查程序所在文件夹是否可以写入。"));
         return;
     }
-    const bool restart = m_services.messages.askYesNo(QStringLiteral("设置成功!需重启生效,现在为您重启软件?"));
+    const bool restart =
+        m_services.messages.askYesNo(QStringLiteral("设置成功!需重启生效,现在为您重启软件?"));
     accept();
     if (restart)
         m_restartProgram();

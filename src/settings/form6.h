@@ -6,7 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -66,7 +66,7 @@ private:
     QWidget *buildSettingsTab();
     QWidget *buildSkinTab();
     QWidget *buildAboutTab();
-    void putIntervalListIntoCaption(QGridLayout *grid, int row);
+    void putIntervalListIntoCaption(QHBoxLayout *row);
 
     void load();
     void adjustSkin();
@@ -79,4 +79,5 @@ private:
     Services &m_services;
     std::function<void()> m_restartProgram;
     QString m_iniPath;
+    QLabel *m_captionTail; // the words of Check4's caption after Combo2
 };

@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <cstring>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -29,7 +29,8 @@ bool replaceFile(const QString &path, const QByteArray &bytes)
     // The rename would replace a read-only file, and an administrator passes every access check:
     // a file that nobody may write is left alone.
     const QFileInfo info(path);
-    const QFileDevice::Permissions anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    const QFileDevice::Permissions anyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite)))
         return false;
     QSaveFile file(path);
@@ -48,12 +49,13 @@ qint32 ProfileRead(const QString &section, const QString &key, const QString &de
     const QByteArrayView source =
         text.value(GbkCodec::encode(section), GbkCodec::encode(key)).value_or(QByteArrayView(fallback));
     const qsizetype count = GbkChars::fittingPrefix(source, capacity - 1);
-    std::memcpy(buffer, source.data(), size_t(count));
+    std::copy_n(source.data(), count, buffer);
     buffer[count] = '\0';
     return qint32(count);
 }
 
-QString GetFromINI(const QString &section, const QString &key, const QString &defaultValue, const QString &path)
+QString GetFromINI(const QString &section, const QString &key, const QString &defaultValue,
+                   const QString &path)
 {
     QByteArray buffer(255, '\0');
     const qint32 count = ProfileRead(section, key, defaultValue, buffer.data(), qint32(buffer.size()), path);

@@ -16,7 +16,8 @@ qint32 ProfileRead(const QString &section, const QString &key, const QString &de
 
 // The key's value as text through a 255-byte buffer, so at most its first 254 bytes; the default
 // whenever it cannot be read.
-QString GetFromINI(const QString &section, const QString &key, const QString &defaultValue, const QString &path);
+QString GetFromINI(const QString &section, const QString &key, const QString &defaultValue,
+                   const QString &path);
 
 // Sets the key: replaces its line, adds it to its section, or appends the section, creating the
 // file when it does not exist (its folder must). The file is replaced whole, so a failure leaves

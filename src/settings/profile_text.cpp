@@ -121,7 +121,8 @@ bool ProfileText::canStore(QByteArrayView section, QByteArrayView key, QByteArra
     if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value))
         return false;
     const QByteArrayView name = withoutBlanks(key);
-    return indexOfChar(section, ']', 0) < 0 && !name.isEmpty() && !name.contains('=') && !name.startsWith('[');
+    return indexOfChar(section, ']', 0) < 0 && !name.isEmpty() && !name.contains('=') &&
+           !name.startsWith('[');
 }
 
 std::optional<QByteArrayView> ProfileText::value(QByteArrayView section, QByteArrayView key) const

@@ -20,6 +20,8 @@
 
 #include <memory>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 constexpr char16_t Ini[] = u"\\vlbr.ini";
@@ -37,11 +39,17 @@ const QByteArray storedSettings = "[Information]\r\n"
 QByteArray settingsFile(const QByteArray &update, const QByteArray &hue, const QByteArray &saturation,
                         const QByteArray &brightness)
 {
-    return "[Information]\r\n\xBC\xEC\xB2\xE2\xB8\xFC\xD0\xC2=" + update + "\r\n"
+    return "[Information]\r\n\xBC\xEC\xB2\xE2\xB8\xFC\xD0\xC2=" + update +
+           "\r\n"
            "[\xD7\xD4\xB6\xA8\xC6\xA4\xB7\xF4]\r\n"
-           "\xD1\xD5\xC9\xAB=" + hue + "\r\n"
-           "\xC9\xAB\xB5\xF7=" + saturation + "\r\n"
-           "\xC1\xC1\xB6\xC8=" + brightness + "\r\n";
+           "\xD1\xD5\xC9\xAB=" +
+           hue +
+           "\r\n"
+           "\xC9\xAB\xB5\xF7=" +
+           saturation +
+           "\r\n"
+           "\xC1\xC1\xB6\xC8=" +
+           brightness + "\r\n";
 }
 
 const QString question = QStringLiteral("设置成功!需重启生效,现在为您重启软件?");
@@ -139,7 +147,8 @@ void TestForm6::opensInItsLoadedState()
     QStringList entries;
     for (int i = 0; i < form.Combo2->count(); ++i)
         entries.append(form.Combo2->itemText(i));
-    QCOMPARE(entries, QStringList({"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1", "2", "5"}));
+    QCOMPARE(entries,
+             QStringList({"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1", "2", "5"}));
     QCOMPARE(form.Command5->text(), QStringLiteral("开始预览"));
     QVERIFY(!form.Timer1->isActive());
     QCOMPARE(form.Label8->text(), harness.services.fixed.VendorSiteBase);
@@ -164,13 +173,14 @@ void TestForm6::loadsTheSettingsFile_data()
                              << QStringList{"颜色:0", "色调:0", "亮度:0"};
     QTest::newRow("stored values") << storedSettings << true << QList<int>{-35, 20, -10}
                                    << QStringList{"颜色:-35", "色调:20", "亮度:-10"};
-    QTest::newRow("是的, ties to even") << settingsFile("\xCA\xC7\xB5\xC4", "12.5", "13.5", "-2.5") << true
-                                        << QList<int>{12, 14, -2} << QStringList{"颜色:12", "色调:14", "亮度:-2"};
+    QTest::newRow("是的, ties to even")
+        << settingsFile("\xCA\xC7\xB5\xC4", "12.5", "13.5", "-2.5") << true << QList<int>{12, 14, -2}
+        << QStringList{"颜色:12", "色调:14", "亮度:-2"};
     QTest::newRow("否, leading numbers") << settingsFile("\xB7\xF1", "7abc", "abc", "") << false
                                          << QList<int>{7, 0, 0} << QStringList{"颜色:7", "色调:0", "亮度:0"};
-    QTest::newRow("outside the ranges") << settingsFile("", "500", "-1000", "100.4") << false
-                                        << QList<int>{180, -100, 100}
-                                        << QStringList{"颜色:180", "色调:-100", "亮度:100"};
+    QTest::newRow("outside the ranges")
+        << settingsFile("", "500", "-1000", "100.4") << false << QList<int>{180, -100, 100}
+        << QStringList{"颜色:180", "色调:-100", "亮度:100"};
 }
 
 void TestForm6::loadsTheSettingsFile()
@@ -199,11 +209,12 @@ void TestForm6::movingASliderRecoloursAtOnce_data()
     QTest::addColumn<QString>("expectedCall");
     QTest::addColumn<QString>("expectedLabel");
 
-    QTest::newRow("hue one step") << "Slider1" << int(Qt::Key_Right) << "Label5" << "adjust -34,20,-10" << "颜色:-34";
-    QTest::newRow("saturation one page") << "Slider2" << int(Qt::Key_PageUp) << "Label11" << "adjust -35,25,-10"
-                                         << "色调:25";
-    QTest::newRow("brightness one step down") << "Slider3" << int(Qt::Key_Left) << "Label12" << "adjust -35,20,-11"
-                                              << "亮度:-11";
+    QTest::newRow("hue one step") << u"Slider1"_s << int(Qt::Key_Right) << u"Label5"_s
+                                  << u"adjust -34,20,-10"_s << u"颜色:-34"_s;
+    QTest::newRow("saturation one page")
+        << u"Slider2"_s << int(Qt::Key_PageUp) << u"Label11"_s << u"adjust -35,25,-10"_s << u"色调:25"_s;
+    QTest::newRow("brightness one step down")
+        << u"Slider3"_s << int(Qt::Key_Left) << u"Label12"_s << u"adjust -35,20,-11"_s << u"亮度:-11"_s;
 }
 
 void TestForm6::movingASliderRecoloursAtOnce()
@@ -238,8 +249,8 @@ void TestForm6::previewFromZeroReaches180ThenShowsMinus180()
     tick(form, 17);
     QCOMPARE(form.Label5->text(), QStringLiteral("颜色:170"));
     tick(form);
-    QCOMPARE(hues(harness.skin), QList<int>({10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160,
-                                             170, 180}));
+    QCOMPARE(hues(harness.skin),
+             QList<int>({10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160, 170, 180}));
     QCOMPARE(form.Slider1->value(), -180);
     QCOMPARE(form.Label5->text(), QStringLiteral("颜色:-180"));
     tick(form);
@@ -468,9 +479,12 @@ void TestForm6::linksOpenBrowserAndMail()
     QTest::mouseClick(form.Label8, Qt::LeftButton);
     QTest::mouseClick(form.Label7, Qt::LeftButton);
 
-    const QList<LaunchCommand> expected = {
-        {QStringLiteral("explorer.exe"), {QStringLiteral("http://www.velbrin.cn/")}, ShowMode::MinimizedWithFocus},
-        {QStringLiteral("explorer.exe"), {QStringLiteral("mailto:support@velbrin.cn")}, ShowMode::MinimizedWithFocus}};
+    const QList<LaunchCommand> expected = {{QStringLiteral("explorer.exe"),
+                                            {QStringLiteral("http://www.velbrin.cn/")},
+                                            ShowMode::MinimizedWithFocus},
+                                           {QStringLiteral("explorer.exe"),
+                                            {QStringLiteral("mailto:support@velbrin.cn")},
+                                            ShowMode::MinimizedWithFocus}};
     QCOMPARE(harness.launcher.started, expected);
     QCOMPARE(form.Label8->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(form.Label7->cursor().shape(), Qt::PointingHandCursor);

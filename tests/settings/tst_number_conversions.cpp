@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+using namespace Qt::Literals::StringLiterals;
+
 class TestNumberConversions : public QObject
 {
     Q_OBJECT
@@ -22,25 +24,25 @@ void TestNumberConversions::leadingNumberReadsTheStart_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("expected");
 
-    QTest::newRow("empty") << "" << 0.0;
-    QTest::newRow("letters") << "abc" << 0.0;
-    QTest::newRow("digits then letters") << "12abc" << 12.0;
-    QTest::newRow("negative") << "-35" << -35.0;
-    QTest::newRow("plus sign") << "+7" << 7.0;
-    QTest::newRow("leading blanks") << " \t 20" << 20.0;
-    QTest::newRow("fraction") << "12.5" << 12.5;
-    QTest::newRow("negative fraction") << "-0.25x" << -0.25;
-    QTest::newRow("fraction only") << ".5" << 0.5;
-    QTest::newRow("point without digits") << "5." << 5.0;
-    QTest::newRow("second point") << "1.2.3" << 1.2;
-    QTest::newRow("no exponent") << "1e5" << 1.0;
-    QTest::newRow("no hexadecimal") << "0x1F" << 0.0;
-    QTest::newRow("leading zeros") << "007" << 7.0;
-    QTest::newRow("blank after sign") << "- 5" << 0.0;
-    QTest::newRow("trailing blanks") << "42  " << 42.0;
-    QTest::newRow("full-width digits") << "１２" << 0.0;
-    QTest::newRow("largest below double range") << "1" + QString(308, u'0') << 1e308;
-    QTest::newRow("too small for a double") << "0." + QString(400, u'0') + "1" << 0.0;
+    QTest::newRow("empty") << u""_s << 0.0;
+    QTest::newRow("letters") << u"abc"_s << 0.0;
+    QTest::newRow("digits then letters") << u"12abc"_s << 12.0;
+    QTest::newRow("negative") << u"-35"_s << -35.0;
+    QTest::newRow("plus sign") << u"+7"_s << 7.0;
+    QTest::newRow("leading blanks") << u" \t 20"_s << 20.0;
+    QTest::newRow("fraction") << u"12.5"_s << 12.5;
+    QTest::newRow("negative fraction") << u"-0.25x"_s << -0.25;
+    QTest::newRow("fraction only") << u".5"_s << 0.5;
+    QTest::newRow("point without digits") << u"5."_s << 5.0;
+    QTest::newRow("second point") << u"1.2.3"_s << 1.2;
+    QTest::newRow("no exponent") << u"1e5"_s << 1.0;
+    QTest::newRow("no hexadecimal") << u"0x1F"_s << 0.0;
+    QTest::newRow("leading zeros") << u"007"_s << 7.0;
+    QTest::newRow("blank after sign") << u"- 5"_s << 0.0;
+    QTest::newRow("trailing blanks") << u"42  "_s << 42.0;
+    QTest::newRow("full-width digits") << u"１２"_s << 0.0;
+    QTest::newRow("largest below double range") << u"1"_s + QString(308, u'0') << 1e308;
+    QTest::newRow("too small for a double") << u"0."_s + QString(400, u'0') + "1" << 0.0;
 }
 
 void TestNumberConversions::leadingNumberReadsTheStart()
@@ -58,9 +60,9 @@ void TestNumberConversions::leadingNumberBeyondDoubleFails_data()
 {
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("positive") << "1" + QString(400, u'0');
-    QTest::newRow("negative") << "-9" + QString(309, u'9') + "abc";
-    QTest::newRow("with fraction") << "2" + QString(320, u'0') + ".5";
+    QTest::newRow("positive") << u"1"_s + QString(400, u'0');
+    QTest::newRow("negative") << u"-9"_s + QString(309, u'9') + "abc";
+    QTest::newRow("with fraction") << u"2"_s + QString(320, u'0') + ".5";
 }
 
 void TestNumberConversions::leadingNumberBeyondDoubleFails()

@@ -13,9 +13,14 @@ constexpr char16_t Ini[] = u"\\vlbr.ini";
 QByteArray skinSection(const QByteArray &hue, const QByteArray &saturation, const QByteArray &brightness)
 {
     return "[\xD7\xD4\xB6\xA8\xC6\xA4\xB7\xF4]\r\n"
-           "\xD1\xD5\xC9\xAB=" + hue + "\r\n"
-           "\xC9\xAB\xB5\xF7=" + saturation + "\r\n"
-           "\xC1\xC1\xB6\xC8=" + brightness + "\r\n";
+           "\xD1\xD5\xC9\xAB=" +
+           hue +
+           "\r\n"
+           "\xC9\xAB\xB5\xF7=" +
+           saturation +
+           "\r\n"
+           "\xC1\xC1\xB6\xC8=" +
+           brightness + "\r\n";
 }
 
 // [Information] 检测更新=value.
@@ -80,17 +85,21 @@ void TestStartupSettings::coloursAdjustTheSkin_data()
     QTest::newRow("brightness tie") << skinSection("0", "0", "3.5") << QStringList{"adjust 0,0,4"};
     QTest::newRow("brightness abc") << skinSection("5", "6", "abc") << QStringList{"adjust 5,6,0"};
     QTest::newRow("leading numbers") << skinSection(" 12abc", "+7%", "8 9") << QStringList{"adjust 12,7,8"};
-    QTest::newRow("brightness beyond 16 bits") << skinSection("5", "6", "32768") << QStringList{"adjust 5,6,0"};
-    QTest::newRow("brightness of 400 digits") << skinSection("5", "6", fourHundredDigits)
-                                              << QStringList{"adjust 5,6,0"};
+    QTest::newRow("brightness beyond 16 bits")
+        << skinSection("5", "6", "32768") << QStringList{"adjust 5,6,0"};
+    QTest::newRow("brightness of 400 digits")
+        << skinSection("5", "6", fourHundredDigits) << QStringList{"adjust 5,6,0"};
     QTest::newRow("hue above range as read") << skinSection("500", "0", "0") << QStringList{"adjust 500,0,0"};
-    QTest::newRow("hue below range limited") << skinSection("-500", "0", "0") << QStringList{"adjust -180,0,0"};
+    QTest::newRow("hue below range limited")
+        << skinSection("-500", "0", "0") << QStringList{"adjust -180,0,0"};
     QTest::newRow("negative hue tie") << skinSection("-35.5", "0", "0") << QStringList{"adjust -36,0,0"};
-    QTest::newRow("hue just below range") << skinSection("-180.4", "1", "2") << QStringList{"adjust -180,1,2"};
+    QTest::newRow("hue just below range")
+        << skinSection("-180.4", "1", "2") << QStringList{"adjust -180,1,2"};
     QTest::newRow("hue beyond 16 bits") << skinSection("40000", "1", "2") << QStringList{};
     QTest::newRow("saturation beyond 16 bits") << skinSection("1", "-40000", "2") << QStringList{};
     QTest::newRow("hue of 400 digits") << skinSection(fourHundredDigits, "1", "2") << QStringList{};
-    QTest::newRow("saturation of 400 digits") << skinSection("1", "-" + fourHundredDigits, "2") << QStringList{};
+    QTest::newRow("saturation of 400 digits")
+        << skinSection("1", "-" + fourHundredDigits, "2") << QStringList{};
 }
 
 void TestStartupSettings::coloursAdjustTheSkin()

@@ -14,9 +14,9 @@
 #include "qt_message_boxes.h"
 #include "recording_launcher.h"
 #include "system_clock.h"
-#include "web_engine_setup.h"
 #include "temp_app_dir.h"
 #include "wait_until.h"
+#include "web_engine_setup.h"
 #include "web_view.h"
 
 #include <QApplication>
@@ -78,8 +78,8 @@ long procFigureKiB(const QString &file, const QByteArray &name)
 
 struct Memory
 {
-    long peakResidentKiB = 0;      // VmHWM: counts the pages shared with other processes in each
-    long proportionalKiB = 0;      // Pss now: shared pages split between their users
+    long peakResidentKiB = 0; // VmHWM: counts the pages shared with other processes in each
+    long proportionalKiB = 0; // Pss now: shared pages split between their users
 };
 
 Memory memoryOf(int pid)
@@ -118,11 +118,13 @@ int runOnce(int argc, char *argv[])
 
     Form1 form(services);
     const auto &tabs = form.navigationPane->WebBrowser1;
-    const QList<WebView *> localViews = {tabs[1], tabs[2], tabs[3], tabs[4], tabs[5], tabs[6],
-                                         form.WebBrowser4, form.generalToolsPane->WebBrowser5};
+    const QList<WebView *> localViews = {
+        tabs[1], tabs[2], tabs[3],          tabs[4],
+        tabs[5], tabs[6], form.WebBrowser4, form.generalToolsPane->WebBrowser5};
     QSet<WebView *> finished;
     for (WebView *view : localViews)
-        QObject::connect(view, &WebView::DocumentComplete, &form, [&finished, view] { finished.insert(view); });
+        QObject::connect(view, &WebView::DocumentComplete, &form,
+                         [&finished, view] { finished.insert(view); });
 
     form.load();
     waitUntil([&] { return form.isVisible() && form.windowHandle() && form.windowHandle()->isExposed(); });

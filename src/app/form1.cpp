@@ -114,7 +114,8 @@ void Form1::buildPanes()
     navigationPane = new NavigationPane(m_services, *Text2, this);
     Picture9[0] = navigationPane;
     for (int k = 1; k < 8; ++k) {
-        Picture9[k] = k == 7 ? new GeneralToolsPane(m_services.appDir, m_services.browser, this) : new QWidget(this);
+        Picture9[k] =
+            k == 7 ? new GeneralToolsPane(m_services.appDir, m_services.browser, this) : new QWidget(this);
     }
     generalToolsPane = static_cast<GeneralToolsPane *>(Picture9[7]);
     for (int k = 0; k < 8; ++k) {
@@ -177,8 +178,9 @@ void Form1::buildTimersAndMenus()
     Timer4->setObjectName(QStringLiteral("Timer4"));
     Timer4->setInterval(100);
 
-    sc = popupMenu(this, "sc", "收藏菜单",
-                   {{"dkwz", "打开网址"}, {nullptr, "-"}, {"xg", "修改网址"}, {nullptr, "-"}, {"scwz", "删除网址"}});
+    sc = popupMenu(
+        this, "sc", "收藏菜单",
+        {{"dkwz", "打开网址"}, {nullptr, "-"}, {"xg", "修改网址"}, {nullptr, "-"}, {"scwz", "删除网址"}});
     txcd = popupMenu(this, "txcd", "提醒菜单", {{"xgts", "修改提醒"}, {nullptr, "-"}, {"sctx", "删除提醒"}});
     ys = popupMenu(this, "ys", "颜色设置", {{"wzys", "文字颜色"}, {nullptr, "-"}, {"bgys", "背景颜色"}});
     menu = popupMenu(this, "menu", "程序菜单",
@@ -324,8 +326,8 @@ bool Form1::实用功能()
 
 bool Form1::silenceOtherViews()
 {
-    for (WebView *view : {WebBrowser2, WebBrowser3, WebBrowser4, generalToolsPane->WebBrowser5, WebBrowser6,
-                          WebBrowser7})
+    for (WebView *view :
+         {WebBrowser2, WebBrowser3, WebBrowser4, generalToolsPane->WebBrowser5, WebBrowser6, WebBrowser7})
         view->setSilent(true);
     return true;
 }
@@ -417,7 +419,8 @@ void Form1::reloadNoteList()
 
 void Form1::openSettingsModal()
 {
-    Form6 dialog(m_services, [this] { restartProgram(); }, this);
+    Form6 dialog(
+        m_services, [this] { restartProgram(); }, this);
     dialog.exec();
 }
 
@@ -447,8 +450,8 @@ void Form1::closeEvent(QCloseEvent *event)
     RemoveTrayIcon();
     event->accept();
     if (m_restartAfterClose)
-        m_services.launcher.start(
-            PlatformCommands(PlatformCommands::currentOs()).startProgram(QCoreApplication::applicationFilePath()));
+        m_services.launcher.start(PlatformCommands(PlatformCommands::currentOs())
+                                      .startProgram(QCoreApplication::applicationFilePath()));
 }
 
 void Form1::提醒列表保存()

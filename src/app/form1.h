@@ -53,20 +53,20 @@ public:
     // Category bar and panes
     CategoryBar *categoryBar;
     std::array<QWidget *, 8> Picture9;
-    NavigationPane *navigationPane; // Picture9(0)
-    WebView *WebBrowser2;           // music
-    WebView *WebBrowser3;           // TV
-    WebView *WebBrowser4;           // games
-    WebView *WebBrowser6;           // beside the favourites
-    WebView *WebBrowser7;           // the vendor's counter page, out of sight
-    QWidget *Picture14;             // TV cover
-    AlphaImage *AlphaImage4;        // its picture
+    NavigationPane *navigationPane;     // Picture9(0)
+    WebView *WebBrowser2;               // music
+    WebView *WebBrowser3;               // TV
+    WebView *WebBrowser4;               // games
+    WebView *WebBrowser6;               // beside the favourites
+    WebView *WebBrowser7;               // the vendor's counter page, out of sight
+    QWidget *Picture14;                 // TV cover
+    AlphaImage *AlphaImage4;            // its picture
     GeneralToolsPane *generalToolsPane; // Picture9(7)
     SystemToolsFrame *Frame3;           // 其他工具
 
     // Bottom strip
     QWidget *Picture12;
-    QLabel *Label12;      // 程序最新版本为：…
+    QLabel *Label12;        // 程序最新版本为：…
     QPushButton *Command9;  // 检测更新
     QPushButton *Command10; // 程序设置
 

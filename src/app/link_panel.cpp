@@ -5,10 +5,10 @@
 #include "link_list.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 namespace {
 

@@ -3,8 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
-AppDir::AppDir(QString root)
-    : m_root(QDir::cleanPath(QDir::fromNativeSeparators(root)))
+AppDir::AppDir(QString root) : m_root(QDir::cleanPath(QDir::fromNativeSeparators(root)))
 {
     while (m_root.size() > 1 && m_root.endsWith(u'/'))
         m_root.chop(1);

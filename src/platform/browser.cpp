@@ -16,7 +16,8 @@ bool Browser::open(const QString &address)
         return false;
     }
     if (!m_launcher.start(*command)) {
-        m_messages.warning(QStringLiteral("无法启动浏览器打开“%1”，请检查系统的默认浏览器设置。").arg(address));
+        m_messages.warning(
+            QStringLiteral("无法启动浏览器打开“%1”，请检查系统的默认浏览器设置。").arg(address));
         return false;
     }
     return true;

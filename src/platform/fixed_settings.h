@@ -15,9 +15,9 @@ struct FixedSettings
     // The contact address on the settings dialog's about page.
     QString ContactMailAddress = QStringLiteral("support@velbrin.cn");
     // Hosts of the search bar's five engines, in list order: 百度, 搜狗, 搜搜, 谷歌, 淘宝.
-    std::array<QString, 5> SearchEngineHosts = {QStringLiteral("www.baidu.com"), QStringLiteral("www.sogou.com"),
-                                                QStringLiteral("www.soso.com"), QStringLiteral("www.google.com.hk"),
-                                                QStringLiteral("s.taobao.com")};
+    std::array<QString, 5> SearchEngineHosts = {
+        QStringLiteral("www.baidu.com"), QStringLiteral("www.sogou.com"), QStringLiteral("www.soso.com"),
+        QStringLiteral("www.google.com.hk"), QStringLiteral("s.taobao.com")};
     // The shopping engine's affiliate id.
     QString ShoppingAffiliateId = QStringLiteral("mm_10086_0_0");
 };

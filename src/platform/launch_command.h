@@ -5,7 +5,12 @@
 
 // How the window of a started program first appears (the Windows show codes; other desktops
 // leave the choice to the window manager).
-enum class ShowMode { Normal = 1, MinimizedWithFocus = 2, Restored = 9 };
+enum class ShowMode
+{
+    Normal = 1,
+    MinimizedWithFocus = 2,
+    Restored = 9
+};
 
 // A program and its arguments, each argument handed over as it stands: nothing goes through a
 // shell, so no character of an argument can start another command.

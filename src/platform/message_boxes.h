@@ -9,7 +9,12 @@ class QWidget;
 class MessageBoxes
 {
 public:
-    enum class Form { Information, Warning, YesNo };
+    enum class Form
+    {
+        Information,
+        Warning,
+        YesNo
+    };
 
     virtual ~MessageBoxes() = default;
 

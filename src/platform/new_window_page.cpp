@@ -2,8 +2,7 @@
 
 #include "browser.h"
 
-NewWindowPage::NewWindowPage(Browser &browser, QObject *parent)
-    : QWebEnginePage(parent), m_browser(browser)
+NewWindowPage::NewWindowPage(Browser &browser, QObject *parent) : QWebEnginePage(parent), m_browser(browser)
 {
 }
 

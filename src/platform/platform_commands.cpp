@@ -25,7 +25,8 @@ std::optional<LaunchCommand> PlatformCommands::openAddress(const QString &addres
                                          QStringLiteral("ftp"), QStringLiteral("mailto")};
     if (!url.isValid() || !openable.contains(url.scheme().toLower()))
         return std::nullopt;
-    return LaunchCommand{QStringLiteral("xdg-open"), {hasScheme ? written : url.toString(QUrl::FullyEncoded)},
+    return LaunchCommand{QStringLiteral("xdg-open"),
+                         {hasScheme ? written : url.toString(QUrl::FullyEncoded)},
                          ShowMode::MinimizedWithFocus};
 }
 

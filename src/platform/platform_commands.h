@@ -4,7 +4,11 @@
 
 #include <optional>
 
-enum class HostOs { Windows, Linux };
+enum class HostOs
+{
+    Windows,
+    Linux
+};
 
 // The commands that hand things to the desktop, one table per platform. The table is plain data
 // so that every platform's commands can be checked on any host.

@@ -13,7 +13,8 @@ std::optional<QString> unlessEmpty(const QString &path)
 
 } // namespace
 
-std::optional<QString> QtFileDialogs::openFile(const QString &title, const QString &folder, const QString &filter)
+std::optional<QString> QtFileDialogs::openFile(const QString &title, const QString &folder,
+                                               const QString &filter)
 {
     return unlessEmpty(QFileDialog::getOpenFileName(m_parent, title, folder, filter));
 }

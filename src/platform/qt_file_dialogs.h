@@ -11,7 +11,8 @@ class QtFileDialogs final : public FileDialogs
 public:
     void setParentWindow(QWidget *window) { m_parent = window; }
 
-    std::optional<QString> openFile(const QString &title, const QString &folder, const QString &filter) override;
+    std::optional<QString> openFile(const QString &title, const QString &folder,
+                                    const QString &filter) override;
     std::optional<QString> saveFile(const QString &title, const QString &suggestedPath,
                                     const QString &filter) override;
     std::optional<QFont> font(const QFont &initial) override;

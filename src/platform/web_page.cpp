@@ -3,10 +3,7 @@
 #include "browser.h"
 #include "new_window_page.h"
 
-WebPage::WebPage(Browser &browser, QObject *parent)
-    : QWebEnginePage(parent), m_browser(browser)
-{
-}
+WebPage::WebPage(Browser &browser, QObject *parent) : QWebEnginePage(parent), m_browser(browser) {}
 
 void WebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
                                        const QString &source)

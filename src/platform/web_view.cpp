@@ -16,10 +16,9 @@ QString scriptString(const QString &text)
 
 bool isPageAddress(const QUrl &url)
 {
-    static const QStringList schemes = {QStringLiteral("http"),  QStringLiteral("https"),
-                                        QStringLiteral("file"),  QStringLiteral("about"),
-                                        QStringLiteral("ftp"),   QStringLiteral("data"),
-                                        QStringLiteral("qrc")};
+    static const QStringList schemes = {
+        QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"), QStringLiteral("about"),
+        QStringLiteral("ftp"),  QStringLiteral("data"),  QStringLiteral("qrc")};
     return schemes.contains(url.scheme().toLower());
 }
 

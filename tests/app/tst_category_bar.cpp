@@ -61,8 +61,8 @@ private Q_SLOTS:
         QStringList captions;
         for (const QLabel *label : m_form->categoryBar->captions)
             captions.append(label->text());
-        QCOMPARE(captions,
-                 QStringList({"综合导航", "在线音乐", "网址收藏", "定时提醒", "网络电视", "工具文档", "游戏娱乐", "综合工具"}));
+        QCOMPARE(captions, QStringList({"综合导航", "在线音乐", "网址收藏", "定时提醒", "网络电视",
+                                        "工具文档", "游戏娱乐", "综合工具"}));
         QCOMPARE(m_form->categoryBar->AlphaImage1[5]->size(), QSize(62, 62));
         QCOMPARE(m_form->categoryBar->AlphaImage1[3]->geometry(), QRect(280, 16, 70, 70));
     }
@@ -142,11 +142,13 @@ private Q_SLOTS:
             QVERIFY(waitForScript(view, "document.body && document.body.style.overflow", "hidden"));
             QCOMPARE(evaluate(view, "document.body.style.margin").toString(), QStringLiteral("0px"));
             QCOMPARE(evaluate(view, "document.body.style.borderWidth").toString(), QStringLiteral("0px"));
-            QCOMPARE(evaluate(view, "typeof document.body.oncontextmenu").toString(), QStringLiteral("function"));
+            QCOMPARE(evaluate(view, "typeof document.body.oncontextmenu").toString(),
+                     QStringLiteral("function"));
         }
         // The vendor's page keeps its own look.
         QCOMPARE(evaluate(tabs[0], "document.body.style.margin").toString(), QStringLiteral("13px"));
-        QCOMPARE(evaluate(tabs[0], "typeof document.body.oncontextmenu").toString(), QStringLiteral("object"));
+        QCOMPARE(evaluate(tabs[0], "typeof document.body.oncontextmenu").toString(),
+                 QStringLiteral("object"));
         // The music view gets the style only, the favourites view the style and the script.
         QVERIFY(waitForScript(m_form->WebBrowser2, "document.body.style.margin", "0px"));
         QCOMPARE(evaluate(m_form->WebBrowser2, "typeof document.body.oncontextmenu").toString(),

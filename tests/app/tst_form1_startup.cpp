@@ -53,8 +53,8 @@ private Q_SLOTS:
         QVERIFY(!tabs[6]->isSilent());
         for (int n = 1; n <= 5; ++n)
             QVERIFY(tabs[n]->isSilent());
-        for (const char *name : {"WebBrowser2", "WebBrowser3", "WebBrowser4", "WebBrowser5", "WebBrowser6",
-                                 "WebBrowser7"})
+        for (const char *name :
+             {"WebBrowser2", "WebBrowser3", "WebBrowser4", "WebBrowser5", "WebBrowser6", "WebBrowser7"})
             QVERIFY2(form.findChild<WebView *>(name)->isSilent(), name);
     }
 
@@ -75,7 +75,8 @@ private Q_SLOTS:
         QStringList captions;
         for (int t = 0; t < tabs->count(); ++t)
             captions.append(tabs->tabText(t));
-        QCOMPARE(captions, QStringList({"名站导航", "娱乐试听", "新闻财经", "数码生活", "银行邮箱", "时尚网购", "官方网站"}));
+        QCOMPARE(captions, QStringList({"名站导航", "娱乐试听", "新闻财经", "数码生活", "银行邮箱",
+                                        "时尚网购", "官方网站"}));
         QCOMPARE(form.Label12->text(), QStringLiteral("程序最新版本为：检测中"));
         QCOMPARE(form.Command9->text(), QStringLiteral("检测更新"));
         QCOMPARE(form.Command10->text(), QStringLiteral("程序设置"));
@@ -108,8 +109,8 @@ private Q_SLOTS:
         Form1Fixture fixture;
         // [Information] 检测更新=是, [自定皮肤] 颜色=-35 色调=20 亮度=-10
         fixture.dir.write(u"\\vlbr.ini", "[Information]\r\n\xBC\xEC\xB2\xE2\xB8\xFC\xD0\xC2=\xCA\xC7\r\n"
-                                          "[\xD7\xD4\xB6\xA8\xC6\xA4\xB7\xF4]\r\n\xD1\xD5\xC9\xAB=-35\r\n"
-                                          "\xC9\xAB\xB5\xF7=20\r\n\xC1\xC1\xB6\xC8=-10\r\n");
+                                         "[\xD7\xD4\xB6\xA8\xC6\xA4\xB7\xF4]\r\n\xD1\xD5\xC9\xAB=-35\r\n"
+                                         "\xC9\xAB\xB5\xF7=20\r\n\xC1\xC1\xB6\xC8=-10\r\n");
         Form1 &form = fixture.build();
         form.load();
         QCOMPARE(fixture.skin.calls,
@@ -120,8 +121,9 @@ private Q_SLOTS:
     void linkCaptionsComeFromTheLinkFile()
     {
         Form1Fixture fixture;
-        fixture.dir.write(u"\\Data\\Nav1\\sycx.txt", "Caption0=\xCA\xB5\xD3\xC3Left url0=http://a.cn/link\r\n"
-                                                     "Caption1=\xCC\xEC\xC6\xF8Left url1=http://b.cn/link\r\n");
+        fixture.dir.write(u"\\Data\\Nav1\\sycx.txt",
+                          "Caption0=\xCA\xB5\xD3\xC3Left url0=http://a.cn/link\r\n"
+                          "Caption1=\xCC\xEC\xC6\xF8Left url1=http://b.cn/link\r\n");
         Form1 &form = fixture.build();
         form.load();
         const auto &labels = form.navigationPane->Picture7->Label1;
@@ -208,8 +210,9 @@ private Q_SLOTS:
         Form1 &form = fixture.build();
         form.menu->findChild<QAction *>("fwgw")->trigger();
         QCOMPARE(fixture.launcher.started.size(), 1);
-        QCOMPARE(fixture.launcher.started[0],
-                 (LaunchCommand{"explorer.exe", {fixture.vendorSite.baseUrl()}, ShowMode::MinimizedWithFocus}));
+        QCOMPARE(
+            fixture.launcher.started[0],
+            (LaunchCommand{"explorer.exe", {fixture.vendorSite.baseUrl()}, ShowMode::MinimizedWithFocus}));
     }
 
     void popupMenusHoldTheirItems_data()
@@ -217,10 +220,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("items");
-        QTest::newRow("sc") << "sc" << "收藏菜单" << QStringList{"打开网址", "-", "修改网址", "-", "删除网址"};
-        QTest::newRow("txcd") << "txcd" << "提醒菜单" << QStringList{"修改提醒", "-", "删除提醒"};
-        QTest::newRow("ys") << "ys" << "颜色设置" << QStringList{"文字颜色", "-", "背景颜色"};
-        QTest::newRow("menu") << "menu" << "程序菜单"
+        QTest::newRow("sc") << "sc"
+                            << "收藏菜单" << QStringList{"打开网址", "-", "修改网址", "-", "删除网址"};
+        QTest::newRow("txcd") << "txcd"
+                              << "提醒菜单" << QStringList{"修改提醒", "-", "删除提醒"};
+        QTest::newRow("ys") << "ys"
+                            << "颜色设置" << QStringList{"文字颜色", "-", "背景颜色"};
+        QTest::newRow("menu") << "menu"
+                              << "程序菜单"
                               << QStringList{"隐藏程序", "-", "程序设置", "-", "访问官网", "-", "退出程序"};
     }
     void popupMenusHoldTheirItems()

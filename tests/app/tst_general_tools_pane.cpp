@@ -31,20 +31,28 @@ private Q_SLOTS:
             QVERIFY(button->y() > lastTop);
             lastTop = button->y();
         }
-        QCOMPARE(names, QStringList({"Command1", "Command2", "Command3", "Command5", "Command6", "Command37"}));
-        QCOMPARE(captions, QStringList({"在线试听", "超酷工具", "新闻书籍", "时尚生活", "网页游戏", "实用软件"}));
+        QCOMPARE(names,
+                 QStringList({"Command1", "Command2", "Command3", "Command5", "Command6", "Command37"}));
+        QCOMPARE(captions,
+                 QStringList({"在线试听", "超酷工具", "新闻书籍", "时尚生活", "网页游戏", "实用软件"}));
     }
 
     void eachButtonLoadsItsPage_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("page");
-        QTest::newRow("在线试听") << "Command1" << "\\Data\\Apps\\Videos\\index.html";
-        QTest::newRow("超酷工具") << "Command2" << "\\Data\\Apps\\CoolTools\\index.html";
-        QTest::newRow("新闻书籍") << "Command3" << "\\Data\\Apps\\News\\index.html";
-        QTest::newRow("时尚生活") << "Command5" << "\\Data\\Apps\\Lives\\index.html";
-        QTest::newRow("网页游戏") << "Command6" << "\\Data\\Apps\\WebGames\\index.html";
-        QTest::newRow("实用软件") << "Command37" << "\\Data\\Apps\\soft\\soft.html";
+        QTest::newRow("在线试听") << "Command1"
+                                  << "\\Data\\Apps\\Videos\\index.html";
+        QTest::newRow("超酷工具") << "Command2"
+                                  << "\\Data\\Apps\\CoolTools\\index.html";
+        QTest::newRow("新闻书籍") << "Command3"
+                                  << "\\Data\\Apps\\News\\index.html";
+        QTest::newRow("时尚生活") << "Command5"
+                                  << "\\Data\\Apps\\Lives\\index.html";
+        QTest::newRow("网页游戏") << "Command6"
+                                  << "\\Data\\Apps\\WebGames\\index.html";
+        QTest::newRow("实用软件") << "Command37"
+                                  << "\\Data\\Apps\\soft\\soft.html";
     }
     void eachButtonLoadsItsPage()
     {

@@ -42,7 +42,8 @@ private Q_SLOTS:
         QTest::newRow("last") << entries(40) << 39 << "name39";
         QTest::newRow("beyond the file") << entries(5) << 5 << "<none>";
         QTest::newRow("no Left") << "Caption0=abc url0=x" << 0 << "<none>";
-        QTest::newRow("text before Left kept, line break included") << "Caption0=ab\r\ncdLeft" << 0 << "ab\r\ncd";
+        QTest::newRow("text before Left kept, line break included")
+            << "Caption0=ab\r\ncdLeft" << 0 << "ab\r\ncd";
         const QString first3 = "Caption0=Left Caption1=Left Caption2=Left ";
         QTest::newRow("every i= removed") << first3 + "Caption3=a3=b3=Left" << 3 << "ab";
         QTest::newRow("other numbers kept") << first3 + "Caption3=a13=b4=Left" << 3 << "a1b4=";
@@ -138,10 +139,12 @@ private Q_SLOTS:
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         const auto isHovered = [](const QLabel *label) {
-            return label->font().underline() && label->palette().color(QPalette::WindowText).rgb() == qRgb(255, 0, 0);
+            return label->font().underline() &&
+                   label->palette().color(QPalette::WindowText).rgb() == qRgb(255, 0, 0);
         };
         const auto isNormal = [](const QLabel *label) {
-            return !label->font().underline() && label->palette().color(QPalette::WindowText).rgb() == qRgb(0, 0, 0);
+            return !label->font().underline() &&
+                   label->palette().color(QPalette::WindowText).rgb() == qRgb(0, 0, 0);
         };
         QTest::mouseMove(panel.Label1[2], QPoint(5, 5));
         QVERIFY(isHovered(panel.Label1[2]));

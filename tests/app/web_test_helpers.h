@@ -23,7 +23,8 @@ inline QVariant evaluate(WebView *view, const QString &script)
 inline bool waitForPage(WebView *view, const QUrl &url)
 {
     return waitUntil([&] {
-        return view->url() == url && evaluate(view, "document.readyState").toString() == QLatin1String("complete");
+        return view->url() == url &&
+               evaluate(view, "document.readyState").toString() == QLatin1String("complete");
     });
 }
 

@@ -10,12 +10,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("root");
         QTest::addColumn<QString>("literal");
         QTest::addColumn<QString>("path");
-        QTest::newRow("settings") << "/opt/velbrin" << "\\vlbr.ini" << "/opt/velbrin/vlbr.ini";
-        QTest::newRow("nested") << "/opt/velbrin" << "\\Data\\Nav1\\DH3.htm" << "/opt/velbrin/Data/Nav1/DH3.htm";
-        QTest::newRow("folder literal") << "/opt/velbrin" << "\\Data\\Txt\\" << "/opt/velbrin/Data/Txt/";
-        QTest::newRow("skin with slash") << "/opt/velbrin" << "/velbrin.skin" << "/opt/velbrin/velbrin.skin";
-        QTest::newRow("root with trailing separator") << "/opt/velbrin/" << "\\ABC.ini" << "/opt/velbrin/ABC.ini";
-        QTest::newRow("chinese folder") << "/home/用户/网址导航" << "\\numlist.cfg" << "/home/用户/网址导航/numlist.cfg";
+        QTest::newRow("settings") << "/opt/velbrin"
+                                  << "\\vlbr.ini"
+                                  << "/opt/velbrin/vlbr.ini";
+        QTest::newRow("nested") << "/opt/velbrin"
+                                << "\\Data\\Nav1\\DH3.htm"
+                                << "/opt/velbrin/Data/Nav1/DH3.htm";
+        QTest::newRow("folder literal") << "/opt/velbrin"
+                                        << "\\Data\\Txt\\"
+                                        << "/opt/velbrin/Data/Txt/";
+        QTest::newRow("skin with slash") << "/opt/velbrin"
+                                         << "/velbrin.skin"
+                                         << "/opt/velbrin/velbrin.skin";
+        QTest::newRow("root with trailing separator") << "/opt/velbrin/"
+                                                      << "\\ABC.ini"
+                                                      << "/opt/velbrin/ABC.ini";
+        QTest::newRow("chinese folder") << "/home/用户/网址导航"
+                                        << "\\numlist.cfg"
+                                        << "/home/用户/网址导航/numlist.cfg";
     }
     void path()
     {

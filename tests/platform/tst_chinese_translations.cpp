@@ -9,7 +9,10 @@ class TestChineseTranslations : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(installChineseTranslations(*qApp, QCoreApplication::applicationDirPath())); }
+    void initTestCase()
+    {
+        QVERIFY(installChineseTranslations(*qApp, QCoreApplication::applicationDirPath()));
+    }
 
     void standardButtonsReadChinese_data()
     {

@@ -30,17 +30,28 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("argument"); // empty: refused
-        QTest::newRow("http") << "http://www.velbrin.cn/index.htm" << "http://www.velbrin.cn/index.htm";
-        QTest::newRow("https") << "https://x.cn/?q=%D6%D0" << "https://x.cn/?q=%D6%D0";
-        QTest::newRow("no scheme") << "www.sina.com.cn" << "http://www.sina.com.cn";
-        QTest::newRow("mail") << "mailto:support@velbrin.cn" << "mailto:support@velbrin.cn";
-        QTest::newRow("spaces stay in one argument") << "http://x.cn/a b" << "http://x.cn/a b";
-        QTest::newRow("escapes kept as written") << "http://x.cn/s?wd=%61%62" << "http://x.cn/s?wd=%61%62";
-        QTest::newRow("local program") << "/usr/bin/xterm" << "";
-        QTest::newRow("file url") << "file:///home/u/run.desktop" << "";
-        QTest::newRow("option-like") << "--help" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("other scheme") << "javascript:alert(1)" << "";
+        QTest::newRow("http") << "http://www.velbrin.cn/index.htm"
+                              << "http://www.velbrin.cn/index.htm";
+        QTest::newRow("https") << "https://x.cn/?q=%D6%D0"
+                               << "https://x.cn/?q=%D6%D0";
+        QTest::newRow("no scheme") << "www.sina.com.cn"
+                                   << "http://www.sina.com.cn";
+        QTest::newRow("mail") << "mailto:support@velbrin.cn"
+                              << "mailto:support@velbrin.cn";
+        QTest::newRow("spaces stay in one argument") << "http://x.cn/a b"
+                                                     << "http://x.cn/a b";
+        QTest::newRow("escapes kept as written") << "http://x.cn/s?wd=%61%62"
+                                                 << "http://x.cn/s?wd=%61%62";
+        QTest::newRow("local program") << "/usr/bin/xterm"
+                                       << "";
+        QTest::newRow("file url") << "file:///home/u/run.desktop"
+                                  << "";
+        QTest::newRow("option-like") << "--help"
+                                     << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("other scheme") << "javascript:alert(1)"
+                                      << "";
     }
     void linuxOpensOnlyWebAndMailAddresses()
     {

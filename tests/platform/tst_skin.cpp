@@ -31,16 +31,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("lightness");
         QTest::addColumn<QColor>("expected");
         QTest::newRow("no shift") << QColor(48, 112, 192) << 0 << 0 << 0 << QColor(48, 112, 192);
-        QTest::newRow("half turn") << QColor::fromHsl(20, 200, 100) << 180 << 0 << 0 << QColor::fromHsl(200, 200, 100);
-        QTest::newRow("wraps below zero") << QColor::fromHsl(20, 200, 100) << -35 << 0 << 0
-                                          << QColor::fromHsl(345, 200, 100);
+        QTest::newRow("half turn") << QColor::fromHsl(20, 200, 100) << 180 << 0 << 0
+                                   << QColor::fromHsl(200, 200, 100);
+        QTest::newRow("wraps below zero")
+            << QColor::fromHsl(20, 200, 100) << -35 << 0 << 0 << QColor::fromHsl(345, 200, 100);
         QTest::newRow("grey keeps its hue") << QColor(128, 128, 128) << 90 << 0 << 0 << QColor(128, 128, 128);
-        QTest::newRow("no saturation") << QColor::fromHsl(20, 200, 100) << 0 << -100 << 0
-                                       << QColor::fromHsl(20, 0, 100);
-        QTest::newRow("full brightness") << QColor::fromHsl(20, 200, 100) << 0 << 0 << 100
-                                         << QColor::fromHsl(20, 200, 255);
-        QTest::newRow("no brightness") << QColor::fromHsl(20, 200, 100) << 0 << 0 << -100
-                                       << QColor::fromHsl(20, 200, 0);
+        QTest::newRow("no saturation")
+            << QColor::fromHsl(20, 200, 100) << 0 << -100 << 0 << QColor::fromHsl(20, 0, 100);
+        QTest::newRow("full brightness")
+            << QColor::fromHsl(20, 200, 100) << 0 << 0 << 100 << QColor::fromHsl(20, 200, 255);
+        QTest::newRow("no brightness")
+            << QColor::fromHsl(20, 200, 100) << 0 << 0 << -100 << QColor::fromHsl(20, 200, 0);
     }
     void shifted()
     {
@@ -58,7 +59,8 @@ private Q_SLOTS:
         QCOMPARE(skin.colours().size(), 3);
         QCOMPARE(skin.palette(0, 0, 0).color(QPalette::Window), QColor(0x30, 0x70, 0xC0));
         QCOMPARE(skin.styleSheet(0, 0, 0).trimmed(), QStringLiteral("QPushButton { background: #c03030; }"));
-        QCOMPARE(skin.styleSheet(0, 0, -100).trimmed(), QStringLiteral("QPushButton { background: #000000; }"));
+        QCOMPARE(skin.styleSheet(0, 0, -100).trimmed(),
+                 QStringLiteral("QPushButton { background: #000000; }"));
     }
 
     void missingSkinFileLeavesThePlainLook()

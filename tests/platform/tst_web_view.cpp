@@ -105,7 +105,9 @@ private Q_SLOTS:
         WebView view(m_browser);
         view.resize(400, 300);
         view.show();
-        loadPage(view, "<html><body><a id=a href='http://www.velbrin.cn/new.html' target=_blank>go</a></body></html>");
+        loadPage(
+            view,
+            "<html><body><a id=a href='http://www.velbrin.cn/new.html' target=_blank>go</a></body></html>");
         evaluate(view, "document.getElementById('a').click(); 1");
         QVERIFY(waitUntil([&] { return m_launcher.started.size() == 1; }));
         QCOMPARE(m_launcher.started[0].arguments, QStringList{"http://www.velbrin.cn/new.html"});

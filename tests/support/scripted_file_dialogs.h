@@ -8,7 +8,8 @@
 class ScriptedFileDialogs final : public FileDialogs
 {
 public:
-    std::optional<QString> openFile(const QString &title, const QString &folder, const QString &filter) override;
+    std::optional<QString> openFile(const QString &title, const QString &folder,
+                                    const QString &filter) override;
     std::optional<QString> saveFile(const QString &title, const QString &suggestedPath,
                                     const QString &filter) override;
     std::optional<QFont> font(const QFont &initial) override;

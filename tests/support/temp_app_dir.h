@@ -9,7 +9,11 @@
 class TempAppDir
 {
 public:
-    enum class Content { Empty, ShippedData };
+    enum class Content
+    {
+        Empty,
+        ShippedData
+    };
 
     explicit TempAppDir(Content content = Content::Empty);
 

@@ -108,14 +108,20 @@ private Q_SLOTS:
 
     void tvCoverStaysUntilTheTvPageHasLoaded()
     {
-        QSignalSpy finished(m_form->WebBrowser3, &WebView::DocumentComplete);
+        const QUrl tvPage = QUrl::fromLocalFile(m_fixture->dir.path(u"\\Data\\Nav1\\zhibo.html"));
+        // The address the view had whenever the cover went away.
+        QList<QUrl> uncoveredAt;
+        connect(m_form->WebBrowser3, &WebView::DocumentComplete, this, [&] {
+            if (!m_form->Picture14->isVisible())
+                uncoveredAt.append(m_form->WebBrowser3->url());
+        });
         point(*m_form, 4);
         clickHighlight(*m_form);
         QVERIFY(m_form->Picture14->isVisible());
         QVERIFY(m_form->WebBrowser3->isVisible());
-        const QUrl tvPage = QUrl::fromLocalFile(m_fixture->dir.path(u"\\Data\\Nav1\\zhibo.html"));
         QVERIFY(waitForPage(m_form->WebBrowser3, tvPage));
         QVERIFY(waitUntil([&] { return !m_form->Picture14->isVisible(); }));
+        QCOMPARE(uncoveredAt.value(0), tvPage);
 
         // Another category blanks and hides the TV view; coming back loads the page afresh.
         point(*m_form, 1);

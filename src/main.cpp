@@ -11,12 +11,16 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
     prepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velbrin"));
+    // The program speaks Chinese whatever the system's language: dates, numbers and the web
+    // engine's own pages (a site that cannot be reached) follow this locale.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     const AppDir appDir = AppDir::ofExecutable();
     installChineseTranslations(app, appDir.root());
 

@@ -43,6 +43,16 @@ private Q_SLOTS:
         QCOMPARE(fixture.vendorSite.requestCount("/tj.html"), 1);
     }
 
+    void startUpStepsRunInTheirOrder()
+    {
+        Form1Fixture fixture;
+        const QStringList expected = {"列表关闭改名", "导航页面", "官网与网购页面", "打开链接文件", "运行设置",
+                                      "加载皮肤", "应用皮肤颜色", "读取链接文件", "实用功能", "其他页面静默",
+                                      "其他页面", "窗口宽度", "显示导航", "翻译语言列表", "网址收藏",
+                                      "提醒列表读取", "建立收藏按钮", "搜索引擎列表", "显示窗口"};
+        QCOMPARE(fixture.build().startupSequence().names(), expected);
+    }
+
     void silentExactlyWhereScriptErrorsMustNotShow()
     {
         Form1Fixture fixture;

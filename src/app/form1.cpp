@@ -112,12 +112,9 @@ void Form1::buildHiddenParts()
 void Form1::buildPanes()
 {
     navigationPane = new NavigationPane(m_services, *Text2, this);
-    Picture9[0] = navigationPane;
-    for (int k = 1; k < 8; ++k) {
-        Picture9[k] =
-            k == 7 ? new GeneralToolsPane(m_services.appDir, m_services.browser, this) : new QWidget(this);
-    }
-    generalToolsPane = static_cast<GeneralToolsPane *>(Picture9[7]);
+    generalToolsPane = new GeneralToolsPane(m_services.appDir, m_services.browser, this);
+    Picture9 = {navigationPane,    new QWidget(this), new QWidget(this), new QWidget(this),
+                new QWidget(this), new QWidget(this), new QWidget(this), generalToolsPane};
     for (int k = 0; k < 8; ++k) {
         Picture9[k]->setObjectName(QStringLiteral("Picture9(%1)").arg(k));
         Picture9[k]->setGeometry(QRect(PanePlace, PaneSize));

@@ -1,13 +1,6 @@
 #include "system_tools_frame.h"
 
-#include "browser.h"
-#include "fake_clock.h"
-#include "recording_launcher.h"
-#include "recording_skin.h"
-#include "scripted_file_dialogs.h"
-#include "scripted_message_boxes.h"
-#include "services.h"
-#include "temp_app_dir.h"
+#include "fake_services.h"
 #include "test_main.h"
 #include "tool_commands.h"
 
@@ -21,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The frame on a given platform, every program looked up only in a folder of the test's own.
-struct Fixture
+struct Fixture : FakeServices
 {
     explicit Fixture(HostOs os) : frame(services, nullptr, os, programs.path()) {}
 
@@ -34,15 +27,7 @@ struct Fixture
         QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
     }
 
-    TempAppDir dir;
     QTemporaryDir programs;
-    ScriptedMessageBoxes messages;
-    ScriptedFileDialogs dialogs;
-    RecordingLauncher launcher;
-    FakeClock clock;
-    RecordingSkin skin;
-    Browser browser{launcher, messages, PlatformCommands(HostOs::Windows)};
-    Services services{dir.appDir(), FixedSettings{}, messages, dialogs, launcher, browser, clock, skin};
     SystemToolsFrame frame;
 };
 

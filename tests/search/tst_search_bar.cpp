@@ -1,14 +1,7 @@
 #include "search_bar.h"
 
 #include "alpha_image.h"
-#include "browser.h"
-#include "fake_clock.h"
-#include "recording_launcher.h"
-#include "recording_skin.h"
-#include "scripted_file_dialogs.h"
-#include "scripted_message_boxes.h"
-#include "services.h"
-#include "temp_app_dir.h"
+#include "fake_services.h"
 #include "test_main.h"
 
 #include <QComboBox>
@@ -35,9 +28,10 @@ FixedSettings testSettings()
 }
 
 // A search bar as the main window has it after start-up, with every outside service recorded.
-struct Fixture
+struct Fixture : FakeServices
 {
-    explicit Fixture(HostOs os = HostOs::Windows) : browser(launcher, messages, PlatformCommands(os))
+    explicit Fixture(HostOs os = HostOs::Windows)
+        : FakeServices(TempAppDir::Content::ShippedData, os, testSettings())
     {
         for (int i = 0; i < 5; ++i) {
             const QString logo = u"\\Data\\sc\\%1.gif"_s.arg(i);
@@ -51,14 +45,6 @@ struct Fixture
     void type(const QString &text) { bar.Text1->insert(text); }
     void search() { bar.Command4->click(); }
 
-    TempAppDir dir{TempAppDir::Content::ShippedData};
-    ScriptedMessageBoxes messages;
-    ScriptedFileDialogs dialogs;
-    RecordingLauncher launcher;
-    FakeClock clock;
-    RecordingSkin skin;
-    Browser browser;
-    Services services{dir.appDir(), testSettings(), messages, dialogs, launcher, browser, clock, skin};
     SearchBar bar{services, nullptr};
 };
 

@@ -1,12 +1,5 @@
-#include "browser.h"
-#include "fake_clock.h"
+#include "fake_services.h"
 #include "form6.h"
-#include "recording_launcher.h"
-#include "recording_skin.h"
-#include "scripted_file_dialogs.h"
-#include "scripted_message_boxes.h"
-#include "services.h"
-#include "temp_app_dir.h"
 #include "test_main.h"
 
 #include <QCheckBox>
@@ -56,16 +49,8 @@ const QString question = QStringLiteral("设置成功!需重启生效,现在为�
 const QString saveFailed = QStringLiteral("设置保存失败！请检查程序所在文件夹是否可以写入。");
 
 // The outside world of one dialog, made of the test doubles.
-struct Harness
+struct Harness : FakeServices
 {
-    TempAppDir dir;
-    ScriptedMessageBoxes messages;
-    ScriptedFileDialogs dialogs;
-    RecordingLauncher launcher;
-    Browser browser{launcher, messages, PlatformCommands(HostOs::Windows)};
-    FakeClock clock;
-    RecordingSkin skin;
-    Services services{dir.appDir(), FixedSettings{}, messages, dialogs, launcher, browser, clock, skin};
     int restarts = 0;
     std::unique_ptr<Form6> form;
 

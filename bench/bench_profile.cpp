@@ -1,8 +1,8 @@
 // Writes a reminder-sized profile file (2,500 sections of 4 keys) once key by key and once in one
 // batch, then reads every key back, and prints the times.
 
-#include "gbk_codec.h"
-#include "profile_file.h"
+#include "core/gbk_codec.h"
+#include "core/profile_file.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

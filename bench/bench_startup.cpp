@@ -3,21 +3,21 @@
 // and of the web engine's helper processes. The vendor site is served from 127.0.0.1.
 //   bench_startup [RUNS]   (each run is a fresh process; the figures of every run are printed)
 
-#include "browser.h"
-#include "chinese_translations.h"
-#include "form1.h"
-#include "general_tools_pane.h"
-#include "local_http_server.h"
-#include "navigation_pane.h"
-#include "palette_skin.h"
-#include "qt_file_dialogs.h"
-#include "qt_message_boxes.h"
-#include "recording_launcher.h"
-#include "system_clock.h"
-#include "temp_app_dir.h"
-#include "wait_until.h"
-#include "web_engine_setup.h"
-#include "web_view.h"
+#include "app/form1.h"
+#include "app/general_tools_pane.h"
+#include "app/navigation_pane.h"
+#include "core/system_clock.h"
+#include "platform/browser.h"
+#include "platform/chinese_translations.h"
+#include "platform/palette_skin.h"
+#include "platform/qt_file_dialogs.h"
+#include "platform/qt_message_boxes.h"
+#include "platform/web_engine_setup.h"
+#include "platform/web_view.h"
+#include "support/local_http_server.h"
+#include "support/recording_launcher.h"
+#include "support/temp_app_dir.h"
+#include "support/wait_until.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,9 +1,14 @@
-# velbrin_add_test(NAME SOURCES file... LIBRARIES lib...)
+# velbrin_add_test(NAME SOURCES file... LIBRARIES lib... [CORE])
 # One Qt Test executable run by CTest under the offscreen platform, in its own temporary folders.
+# A CORE test links only the Qt Core support, so it proves its code needs no window system.
 function(velbrin_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "CORE" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE velbrin_testsupport ${ARG_LIBRARIES})
+  if(ARG_CORE)
+    target_link_libraries(${name} PRIVATE velbrin_coresupport ${ARG_LIBRARIES})
+  else()
+    target_link_libraries(${name} PRIVATE velbrin_testsupport ${ARG_LIBRARIES})
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --disable-background-networking --no-first-run;LC_ALL=C.UTF-8"

@@ -1,13 +1,13 @@
-#include "browser.h"
-#include "chinese_translations.h"
-#include "form1.h"
-#include "palette_skin.h"
-#include "process_launcher.h"
-#include "qt_file_dialogs.h"
-#include "qt_message_boxes.h"
-#include "services.h"
-#include "system_clock.h"
-#include "web_engine_setup.h"
+#include "app/form1.h"
+#include "core/system_clock.h"
+#include "platform/browser.h"
+#include "platform/chinese_translations.h"
+#include "platform/palette_skin.h"
+#include "platform/process_launcher.h"
+#include "platform/qt_file_dialogs.h"
+#include "platform/qt_message_boxes.h"
+#include "platform/services.h"
+#include "platform/web_engine_setup.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,7 +1,7 @@
-#include "category_bar.h"
+#include "app/category_bar.h"
 
-#include "alpha_image.h"
-#include "app_dir.h"
+#include "core/app_dir.h"
+#include "platform/alpha_image.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "services.h"
-#include "startup_sequence.h"
-#include "startup_settings.h"
+#include "app/startup_sequence.h"
+#include "platform/services.h"
+#include "settings/startup_settings.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "general_tools_pane.h"
+#include "app/general_tools_pane.h"
 
-#include "app_dir.h"
-#include "web_view.h"
+#include "core/app_dir.h"
+#include "platform/web_view.h"
 
 #include <QPushButton>
 

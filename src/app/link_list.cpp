@@ -1,4 +1,4 @@
-#include "link_list.h"
+#include "app/link_list.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
-#include "link_panel.h"
+#include "app/link_panel.h"
 
-#include "browser.h"
-#include "cursor_file.h"
-#include "link_list.h"
+#include "app/link_list.h"
+#include "platform/browser.h"
+#include "platform/cursor_file.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "navigation_pane.h"
+#include "app/navigation_pane.h"
 
-#include "link_panel.h"
-#include "search_bar.h"
-#include "services.h"
-#include "web_view.h"
+#include "app/link_panel.h"
+#include "platform/services.h"
+#include "platform/web_view.h"
+#include "search/search_bar.h"
 
 #include <QPlainTextEdit>
 #include <QTabWidget>

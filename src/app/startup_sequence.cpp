@@ -1,4 +1,4 @@
-#include "startup_sequence.h"
+#include "app/startup_sequence.h"
 
 void StartupSequence::add(const QString &name, std::function<bool()> run)
 {

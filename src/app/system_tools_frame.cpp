@@ -1,9 +1,9 @@
-#include "system_tools_frame.h"
+#include "app/system_tools_frame.h"
 
-#include "launcher.h"
-#include "message_boxes.h"
-#include "services.h"
-#include "tool_commands.h"
+#include "core/tool_commands.h"
+#include "platform/launcher.h"
+#include "platform/message_boxes.h"
+#include "platform/services.h"
 
 #include <QGridLayout>
 #include <QPushButton>

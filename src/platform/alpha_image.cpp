@@ -1,4 +1,4 @@
-#include "alpha_image.h"
+#include "platform/alpha_image.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "browser.h"
+#include "platform/browser.h"
 
-#include "launcher.h"
-#include "message_boxes.h"
+#include "platform/launcher.h"
+#include "platform/message_boxes.h"
 
 Browser::Browser(Launcher &launcher, MessageBoxes &messages, PlatformCommands commands)
     : m_launcher(launcher), m_messages(messages), m_commands(commands)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform_commands.h"
+#include "core/platform_commands.h"
 
 class Launcher;
 class MessageBoxes;

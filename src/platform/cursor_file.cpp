@@ -1,4 +1,4 @@
-#include "cursor_file.h"
+#include "platform/cursor_file.h"
 
 #include <QFile>
 #include <QPixmap>

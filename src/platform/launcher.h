@@ -1,6 +1,6 @@
 #pragma once
 
-#include "launch_command.h"
+#include "core/launch_command.h"
 
 // Starts outside programs without waiting for them.
 class Launcher

@@ -1,6 +1,6 @@
-#include "new_window_page.h"
+#include "platform/new_window_page.h"
 
-#include "browser.h"
+#include "platform/browser.h"
 
 NewWindowPage::NewWindowPage(Browser &browser, QObject *parent) : QWebEnginePage(parent), m_browser(browser)
 {

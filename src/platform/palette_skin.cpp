@@ -1,4 +1,4 @@
-#include "palette_skin.h"
+#include "platform/palette_skin.h"
 
 #include <QApplication>
 #include <QStyleFactory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "skin.h"
-#include "skin_file.h"
+#include "platform/skin.h"
+#include "platform/skin_file.h"
 
 #include <optional>
 

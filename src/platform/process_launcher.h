@@ -1,6 +1,6 @@
 #pragma once
 
-#include "launcher.h"
+#include "platform/launcher.h"
 
 // Starts programs as detached processes: no shell, no waiting, no handle kept.
 class ProcessLauncher final : public Launcher

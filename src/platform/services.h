@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app_dir.h"
-#include "fixed_settings.h"
+#include "core/app_dir.h"
+#include "platform/fixed_settings.h"
 
 class Browser;
 class Clock;

@@ -1,6 +1,6 @@
-#include "skin_file.h"
+#include "platform/skin_file.h"
 
-#include "gbk_codec.h"
+#include "core/gbk_codec.h"
 
 #include <QFile>
 #include <QMetaEnum>

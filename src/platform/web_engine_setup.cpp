@@ -1,4 +1,4 @@
-#include "web_engine_setup.h"
+#include "platform/web_engine_setup.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
-#include "web_page.h"
+#include "platform/web_page.h"
 
-#include "browser.h"
-#include "new_window_page.h"
+#include "platform/browser.h"
+#include "platform/new_window_page.h"
 
 WebPage::WebPage(Browser &browser, QObject *parent) : QWebEnginePage(parent), m_browser(browser) {}
 

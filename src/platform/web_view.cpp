@@ -1,7 +1,7 @@
-#include "web_view.h"
+#include "platform/web_view.h"
 
-#include "browser.h"
-#include "web_page.h"
+#include "platform/browser.h"
+#include "platform/web_page.h"
 
 #include <QUrl>
 

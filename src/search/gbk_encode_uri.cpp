@@ -1,6 +1,6 @@
-#include "gbk_encode_uri.h"
+#include "search/gbk_encode_uri.h"
 
-#include "gbk_codec.h"
+#include "core/gbk_codec.h"
 
 QString GBKEncodeURI(const QString &text)
 {

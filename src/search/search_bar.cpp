@@ -1,11 +1,11 @@
-#include "search_bar.h"
+#include "search/search_bar.h"
 
-#include "alpha_image.h"
-#include "browser.h"
-#include "gbk_encode_uri.h"
-#include "message_boxes.h"
-#include "search_engines.h"
-#include "services.h"
+#include "platform/alpha_image.h"
+#include "platform/browser.h"
+#include "platform/message_boxes.h"
+#include "platform/services.h"
+#include "search/gbk_encode_uri.h"
+#include "search/search_engines.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "search_engines.h"
+#include "search/search_engines.h"
 
-#include "fixed_settings.h"
+#include "platform/fixed_settings.h"
 
 QString searchUrlPrefix(const FixedSettings &fixed, qsizetype index)
 {

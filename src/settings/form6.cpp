@@ -1,12 +1,12 @@
-#include "form6.h"
+#include "settings/form6.h"
 
-#include "browser.h"
-#include "message_boxes.h"
-#include "number_conversions.h"
-#include "services.h"
-#include "setting_key.h"
-#include "skin.h"
-#include "web_view.h"
+#include "core/number_conversions.h"
+#include "core/setting_key.h"
+#include "platform/browser.h"
+#include "platform/message_boxes.h"
+#include "platform/services.h"
+#include "platform/skin.h"
+#include "platform/web_view.h"
 
 #include <QCheckBox>
 #include <QComboBox>

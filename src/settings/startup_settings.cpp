@@ -1,8 +1,8 @@
-#include "startup_settings.h"
+#include "settings/startup_settings.h"
 
-#include "number_conversions.h"
-#include "setting_key.h"
-#include "skin.h"
+#include "core/number_conversions.h"
+#include "core/setting_key.h"
+#include "platform/skin.h"
 
 #include <QSlider>
 

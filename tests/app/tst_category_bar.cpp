@@ -1,9 +1,9 @@
-#include "alpha_image.h"
-#include "category_bar.h"
-#include "form1_fixture.h"
-#include "navigation_pane.h"
-#include "test_main.h"
-#include "web_test_helpers.h"
+#include "app/category_bar.h"
+#include "app/navigation_pane.h"
+#include "platform/alpha_image.h"
+#include "support/form1_fixture.h"
+#include "support/test_main.h"
+#include "support/web_test_helpers.h"
 
 #include <QLabel>
 #include <QSignalSpy>

@@ -1,9 +1,10 @@
-#include "form1_fixture.h"
-#include "link_panel.h"
-#include "navigation_pane.h"
-#include "search_bar.h"
-#include "test_main.h"
-#include "web_test_helpers.h"
+#include "app/link_panel.h"
+#include "app/navigation_pane.h"
+#include "search/search_bar.h"
+#include "support/form1_fixture.h"
+#include "support/gbk_fixtures.h"
+#include "support/test_main.h"
+#include "support/web_test_helpers.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -46,10 +47,11 @@ private Q_SLOTS:
     void startUpStepsRunInTheirOrder()
     {
         Form1Fixture fixture;
-        const QStringList expected = {"列表关闭改名", "导航页面", "官网与网购页面", "打开链接文件", "运行设置",
-                                      "加载皮肤", "应用皮肤颜色", "读取链接文件", "实用功能", "其他页面静默",
-                                      "其他页面", "窗口宽度", "显示导航", "翻译语言列表", "网址收藏",
-                                      "提醒列表读取", "建立收藏按钮", "搜索引擎列表", "显示窗口"};
+        const QStringList expected = {"列表关闭改名", "导航页面",     "官网与网购页面", "打开链接文件",
+                                      "运行设置",     "加载皮肤",     "应用皮肤颜色",   "读取链接文件",
+                                      "实用功能",     "其他页面静默", "其他页面",       "窗口宽度",
+                                      "显示导航",     "翻译语言列表", "网址收藏",       "提醒列表读取",
+                                      "建立收藏按钮", "搜索引擎列表", "显示窗口"};
         QCOMPARE(fixture.build().startupSequence().names(), expected);
     }
 
@@ -118,9 +120,7 @@ private Q_SLOTS:
     {
         Form1Fixture fixture;
         // [Information] 检测更新=是, [自定皮肤] 颜色=-35 色调=20 亮度=-10
-        fixture.dir.write(u"\\vlbr.ini", "[Information]\r\n\xBC\xEC\xB2\xE2\xB8\xFC\xD0\xC2=\xCA\xC7\r\n"
-                                         "[\xD7\xD4\xB6\xA8\xC6\xA4\xB7\xF4]\r\n\xD1\xD5\xC9\xAB=-35\r\n"
-                                         "\xC9\xAB\xB5\xF7=20\r\n\xC1\xC1\xB6\xC8=-10\r\n");
+        fixture.dir.write(u"\\vlbr.ini", GbkFixtures::settingsFile(GbkFixtures::Yes, "-35", "20", "-10"));
         Form1 &form = fixture.build();
         form.load();
         QCOMPARE(fixture.skin.calls,

@@ -1,11 +1,11 @@
-#include "browser.h"
-#include "general_tools_pane.h"
-#include "recording_launcher.h"
-#include "scripted_message_boxes.h"
-#include "temp_app_dir.h"
-#include "test_main.h"
-#include "wait_until.h"
-#include "web_view.h"
+#include "app/general_tools_pane.h"
+#include "platform/browser.h"
+#include "platform/web_view.h"
+#include "support/recording_launcher.h"
+#include "support/scripted_message_boxes.h"
+#include "support/temp_app_dir.h"
+#include "support/test_main.h"
+#include "support/wait_until.h"
 
 #include <QPushButton>
 

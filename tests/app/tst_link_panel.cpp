@@ -1,10 +1,10 @@
-#include "browser.h"
-#include "gbk_codec.h"
-#include "link_list.h"
-#include "link_panel.h"
-#include "recording_launcher.h"
-#include "scripted_message_boxes.h"
-#include "test_main.h"
+#include "app/link_list.h"
+#include "app/link_panel.h"
+#include "core/gbk_codec.h"
+#include "platform/browser.h"
+#include "support/recording_launcher.h"
+#include "support/scripted_message_boxes.h"
+#include "support/test_main.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,8 +1,8 @@
-#include "system_tools_frame.h"
+#include "app/system_tools_frame.h"
 
-#include "fake_services.h"
-#include "test_main.h"
-#include "tool_commands.h"
+#include "core/tool_commands.h"
+#include "support/fake_services.h"
+#include "support/test_main.h"
 
 #include <QFile>
 #include <QGridLayout>

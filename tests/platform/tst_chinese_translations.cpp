@@ -1,5 +1,5 @@
-#include "chinese_translations.h"
-#include "test_main.h"
+#include "platform/chinese_translations.h"
+#include "support/test_main.h"
 
 #include <QDialogButtonBox>
 #include <QMessageBox>

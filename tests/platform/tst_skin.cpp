@@ -1,8 +1,8 @@
-#include "gbk_codec.h"
-#include "palette_skin.h"
-#include "skin_file.h"
-#include "temp_app_dir.h"
-#include "test_main.h"
+#include "core/gbk_codec.h"
+#include "platform/palette_skin.h"
+#include "platform/skin_file.h"
+#include "support/temp_app_dir.h"
+#include "support/test_main.h"
 
 #include <QPushButton>
 

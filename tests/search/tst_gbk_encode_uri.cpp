@@ -1,6 +1,6 @@
-#include "gbk_encode_uri.h"
+#include "search/gbk_encode_uri.h"
 
-#include "test_main.h"
+#include "support/test_main.h"
 
 class TestGbkEncodeUri : public QObject
 {

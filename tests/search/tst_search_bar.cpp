@@ -1,8 +1,8 @@
-#include "search_bar.h"
+#include "search/search_bar.h"
 
-#include "alpha_image.h"
-#include "fake_services.h"
-#include "test_main.h"
+#include "platform/alpha_image.h"
+#include "support/fake_services.h"
+#include "support/test_main.h"
 
 #include <QComboBox>
 #include <QFile>

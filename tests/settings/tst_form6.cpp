@@ -1,6 +1,7 @@
-#include "fake_services.h"
-#include "form6.h"
-#include "test_main.h"
+#include "settings/form6.h"
+#include "support/fake_services.h"
+#include "support/gbk_fixtures.h"
+#include "support/test_main.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,22 +29,7 @@ const QByteArray storedSettings = "[Information]\r\n"
                                   "\xC9\xAB\xB5\xF7=20\r\n"
                                   "\xC1\xC1\xB6\xC8=-10\r\n";
 
-// [自定皮肤] with the three colour keys, under [Information] 检测更新=update.
-QByteArray settingsFile(const QByteArray &update, const QByteArray &hue, const QByteArray &saturation,
-                        const QByteArray &brightness)
-{
-    return "[Information]\r\n\xBC\xEC\xB2\xE2\xB8\xFC\xD0\xC2=" + update +
-           "\r\n"
-           "[\xD7\xD4\xB6\xA8\xC6\xA4\xB7\xF4]\r\n"
-           "\xD1\xD5\xC9\xAB=" +
-           hue +
-           "\r\n"
-           "\xC9\xAB\xB5\xF7=" +
-           saturation +
-           "\r\n"
-           "\xC1\xC1\xB6\xC8=" +
-           brightness + "\r\n";
-}
+using GbkFixtures::settingsFile;
 
 const QString question = QStringLiteral("设置成功!需重启生效,现在为您重启软件?");
 const QString saveFailed = QStringLiteral("设置保存失败！请检查程序所在文件夹是否可以写入。");

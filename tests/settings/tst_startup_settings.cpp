@@ -1,7 +1,8 @@
-#include "recording_skin.h"
-#include "startup_settings.h"
-#include "temp_app_dir.h"
-#include "test_main.h"
+#include "settings/startup_settings.h"
+#include "support/gbk_fixtures.h"
+#include "support/recording_skin.h"
+#include "support/temp_app_dir.h"
+#include "support/test_main.h"
 
 #include <QSlider>
 
@@ -9,25 +10,8 @@ namespace {
 
 constexpr char16_t Ini[] = u"\\vlbr.ini";
 
-// [自定皮肤] with 颜色, 色调 and 亮度.
-QByteArray skinSection(const QByteArray &hue, const QByteArray &saturation, const QByteArray &brightness)
-{
-    return "[\xD7\xD4\xB6\xA8\xC6\xA4\xB7\xF4]\r\n"
-           "\xD1\xD5\xC9\xAB=" +
-           hue +
-           "\r\n"
-           "\xC9\xAB\xB5\xF7=" +
-           saturation +
-           "\r\n"
-           "\xC1\xC1\xB6\xC8=" +
-           brightness + "\r\n";
-}
-
-// [Information] 检测更新=value.
-QByteArray updateSection(const QByteArray &value)
-{
-    return "[Information]\r\n\xBC\xEC\xB2\xE2\xB8\xFC\xD0\xC2=" + value + "\r\n";
-}
+using GbkFixtures::skinSection;
+using GbkFixtures::updateSection;
 
 // GetFromINI hands over its first 254 digits: still a double, far beyond 16 bits.
 const QByteArray fourHundredDigits = "1" + QByteArray(399, '0');

@@ -1,3 +1,3 @@
-#include "fake_clock.h"
+#include "support/fake_clock.h"
 
 FakeClock::FakeClock(QDateTime start) : m_now(std::move(start)) {}

@@ -1,4 +1,4 @@
-#include "fake_services.h"
+#include "support/fake_services.h"
 
 FakeServices::FakeServices(TempAppDir::Content content, HostOs os, FixedSettings fixed)
     : dir(content),

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "browser.h"
-#include "fake_clock.h"
-#include "recording_launcher.h"
-#include "recording_skin.h"
-#include "scripted_file_dialogs.h"
-#include "scripted_message_boxes.h"
-#include "services.h"
-#include "temp_app_dir.h"
+#include "platform/browser.h"
+#include "platform/services.h"
+#include "support/fake_clock.h"
+#include "support/recording_launcher.h"
+#include "support/recording_skin.h"
+#include "support/scripted_file_dialogs.h"
+#include "support/scripted_message_boxes.h"
+#include "support/temp_app_dir.h"
 
 // Every outside service of the program as a test double, over a program folder of its own.
 // Fixtures derive from it, so that a test reaches the doubles as fixture.launcher and so on.

@@ -1,4 +1,4 @@
-#include "form1_fixture.h"
+#include "support/form1_fixture.h"
 
 Form1Fixture::Form1Fixture(TempAppDir::Content content) : FakeServices(content)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "fake_services.h"
-#include "form1.h"
-#include "local_http_server.h"
+#include "app/form1.h"
+#include "support/fake_services.h"
+#include "support/local_http_server.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "recording_launcher.h"
+#include "support/recording_launcher.h"
 
 bool RecordingLauncher::start(const LaunchCommand &command)
 {

@@ -1,4 +1,4 @@
-#include "recording_skin.h"
+#include "support/recording_skin.h"
 
 void RecordingSkin::Skin_AttachEx(const QString &skinFile, const QString &)
 {

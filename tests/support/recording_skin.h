@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skin.h"
+#include "platform/skin.h"
 
 #include <QList>
 #include <QString>

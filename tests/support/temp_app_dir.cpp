@@ -1,4 +1,4 @@
-#include "temp_app_dir.h"
+#include "support/temp_app_dir.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,8 +13,8 @@ void copyTree(const QString &from, const QString &to)
     while (it.hasNext()) {
         const QString source = it.next();
         const QString target = to + source.mid(from.size());
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(source, target);
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
+            qFatal("cannot copy the fixture %s to %s", qPrintable(source), qPrintable(target));
     }
 }
 
@@ -22,6 +22,8 @@ void copyTree(const QString &from, const QString &to)
 
 TempAppDir::TempAppDir(Content content)
 {
+    if (!m_dir.isValid())
+        qFatal("cannot create a temporary program folder: %s", qPrintable(m_dir.errorString()));
     if (content == Content::ShippedData)
         copyTree(QStringLiteral(VELBRIN_DATA_DIR), m_dir.path());
 }
@@ -29,10 +31,10 @@ TempAppDir::TempAppDir(Content content)
 void TempAppDir::write(QStringView literal, const QByteArray &bytes) const
 {
     const QString target = path(literal);
-    QDir().mkpath(QFileInfo(target).path());
     QFile file(target);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(bytes);
+    if (!QDir().mkpath(QFileInfo(target).path()) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size() || !file.flush())
+        qFatal("cannot write the fixture %s: %s", qPrintable(target), qPrintable(file.errorString()));
 }
 
 QByteArray TempAppDir::read(QStringView literal) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_dir.h"
+#include "core/app_dir.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "web_engine_setup.h"
+#include "platform/web_engine_setup.h"
 
 #include <QApplication>
 #include <QTest>

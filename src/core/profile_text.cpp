@@ -1,6 +1,6 @@
-#include "profile_text.h"
+#include "core/profile_text.h"
 
-#include "gbk_chars.h"
+#include "core/gbk_chars.h"
 
 namespace {
 

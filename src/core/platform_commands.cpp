@@ -1,4 +1,4 @@
-#include "platform_commands.h"
+#include "core/platform_commands.h"
 
 #include <QUrl>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile_file.h"
+#include "core/profile_file.h"
 
 #include <QString>
 

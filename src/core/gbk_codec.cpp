@@ -1,4 +1,4 @@
-#include "gbk_codec.h"
+#include "core/gbk_codec.h"
 
 #include <unicode/ucnv.h>
 

@@ -1,6 +1,6 @@
-#include "profile_file.h"
-#include "temp_app_dir.h"
-#include "test_main.h"
+#include "core/profile_file.h"
+#include "support/temp_app_dir.h"
+#include <QTest>
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -408,5 +408,5 @@ void TestProfileFile::writeManyEqualsSingleWrites()
     QCOMPARE(many.read(Ini), one.read(Ini));
 }
 
-VELBRIN_TEST_MAIN(TestProfileFile)
+QTEST_APPLESS_MAIN(TestProfileFile)
 #include "tst_profile_file.moc"

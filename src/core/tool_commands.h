@@ -1,7 +1,7 @@
 #pragma once
 
-#include "launch_command.h"
-#include "platform_commands.h"
+#include "core/launch_command.h"
+#include "core/platform_commands.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "app_dir.h"
+#include "core/app_dir.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,6 @@
-#include "browser.h"
-#include "platform_commands.h"
-#include "recording_launcher.h"
-#include "scripted_message_boxes.h"
-#include "test_main.h"
+#include "core/platform_commands.h"
+
+#include <QTest>
 
 Q_DECLARE_METATYPE(LaunchCommand)
 
@@ -71,30 +69,7 @@ private Q_SLOTS:
         const LaunchCommand command = PlatformCommands(HostOs::Linux).startProgram("/opt/velbrin/velbrin");
         QCOMPARE(command, (LaunchCommand{"/opt/velbrin/velbrin", {}, ShowMode::Normal}));
     }
-
-    void browserTellsTheUserWhatCouldNotBeOpened()
-    {
-        RecordingLauncher launcher;
-        ScriptedMessageBoxes messages;
-        Browser browser(launcher, messages, PlatformCommands(HostOs::Linux));
-
-        QVERIFY(browser.open("http://www.velbrin.cn/"));
-        QCOMPARE(launcher.started.size(), 1);
-        QVERIFY(messages.shown.isEmpty());
-
-        QVERIFY(!browser.open("/bin/sh"));
-        QCOMPARE(launcher.started.size(), 1);
-        QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.shown[0].form, MessageBoxes::Form::Warning);
-        QCOMPARE(messages.shown[0].title, QStringLiteral("Velbrin"));
-        QVERIFY(messages.shown[0].text.contains("/bin/sh"));
-
-        launcher.succeeds = false;
-        QVERIFY(!browser.open("http://www.velbrin.cn/"));
-        QCOMPARE(messages.shown.size(), 2);
-        QVERIFY(messages.shown[1].text.contains(QStringLiteral("浏览器")));
-    }
 };
 
-VELBRIN_TEST_MAIN(TestPlatformCommands)
+QTEST_APPLESS_MAIN(TestPlatformCommands)
 #include "tst_platform_commands.moc"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "wait_until.h"
-#include "web_view.h"
+#include "platform/web_view.h"
+#include "support/wait_until.h"
 
 #include <QWebEnginePage>
 

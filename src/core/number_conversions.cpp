@@ -1,4 +1,4 @@
-#include "number_conversions.h"
+#include "core/number_conversions.h"
 
 #include <charconv>
 #include <cmath>

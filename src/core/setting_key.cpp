@@ -1,4 +1,4 @@
-#include "setting_key.h"
+#include "core/setting_key.h"
 
 QString SettingKey::read(const QString &iniPath) const
 {

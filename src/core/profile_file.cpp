@@ -1,8 +1,8 @@
-#include "profile_file.h"
+#include "core/profile_file.h"
 
-#include "gbk_chars.h"
-#include "gbk_codec.h"
-#include "profile_text.h"
+#include "core/gbk_chars.h"
+#include "core/gbk_codec.h"
+#include "core/profile_text.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "tool_commands.h"
+#include "core/tool_commands.h"
 
 #include <QDir>
 #include <QStandardPaths>

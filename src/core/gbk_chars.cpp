@@ -1,4 +1,4 @@
-#include "gbk_chars.h"
+#include "core/gbk_chars.h"
 
 namespace GbkChars {
 

@@ -1,6 +1,6 @@
-#include "tool_commands.h"
+#include "core/tool_commands.h"
 
-#include "test_main.h"
+#include <QTest>
 
 #include <QDir>
 #include <QFile>
@@ -158,5 +158,5 @@ void TestToolCommands::firstAvailableSearchesEveryFolder()
     QCOMPARE(found->program, u"beta"_s);
 }
 
-VELBRIN_TEST_MAIN(TestToolCommands)
+QTEST_APPLESS_MAIN(TestToolCommands)
 #include "tst_tool_commands.moc"

@@ -1,5 +1,5 @@
-#include "gbk_codec.h"
-#include "test_main.h"
+#include "core/gbk_codec.h"
+#include <QTest>
 
 class TestGbkCodec : public QObject
 {
@@ -64,5 +64,5 @@ private Q_SLOTS:
     }
 };
 
-VELBRIN_TEST_MAIN(TestGbkCodec)
+QTEST_APPLESS_MAIN(TestGbkCodec)
 #include "tst_gbk_codec.moc"

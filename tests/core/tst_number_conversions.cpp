@@ -1,5 +1,5 @@
-#include "number_conversions.h"
-#include "test_main.h"
+#include "core/number_conversions.h"
+#include <QTest>
 
 #include <cmath>
 
@@ -118,5 +118,5 @@ void TestNumberConversions::toInt16FailsOutsideRange()
     QVERIFY(!toInt16(value));
 }
 
-VELBRIN_TEST_MAIN(TestNumberConversions)
+QTEST_APPLESS_MAIN(TestNumberConversions)
 #include "tst_number_conversions.moc"

@@ -1,5 +1,5 @@
-#include "app_dir.h"
-#include "test_main.h"
+#include "core/app_dir.h"
+#include <QTest>
 
 class TestAppDir : public QObject
 {
@@ -48,5 +48,5 @@ private Q_SLOTS:
     }
 };
 
-VELBRIN_TEST_MAIN(TestAppDir)
+QTEST_APPLESS_MAIN(TestAppDir)
 #include "tst_app_dir.moc"

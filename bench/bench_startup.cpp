@@ -4,8 +4,6 @@
 //   bench_startup [RUNS]   (each run is a fresh process; the figures of every run are printed)
 
 #include "app/form1.h"
-#include "app/general_tools_pane.h"
-#include "app/navigation_pane.h"
 #include "core/system_clock.h"
 #include "platform/browser.h"
 #include "platform/chinese_translations.h"
@@ -14,6 +12,7 @@
 #include "platform/qt_message_boxes.h"
 #include "platform/web_engine_setup.h"
 #include "platform/web_view.h"
+#include "search/search_engines.h"
 #include "support/local_http_server.h"
 #include "support/recording_launcher.h"
 #include "support/temp_app_dir.h"
@@ -110,17 +109,18 @@ int runOnce(int argc, char *argv[])
     RecordingLauncher launcher;
     SystemClock clock;
     PaletteSkin skin;
-    Browser browser(launcher, messages, PlatformCommands(PlatformCommands::currentOs()));
-    FixedSettings fixed;
-    fixed.VendorSiteBase = vendorSite.baseUrl();
-    fixed.MusicPlayerUrl = vendorSite.baseUrl() + QStringLiteral("music.html");
-    Services services{dir.appDir(), fixed, messages, dialogs, launcher, browser, clock, skin};
+    const PlatformCommands commands(PlatformCommands::currentOs());
+    Browser browser(launcher, messages, commands);
+    VendorSite vendor;
+    vendor.VendorSiteBase = vendorSite.baseUrl();
+    vendor.MusicPlayerUrl = vendorSite.baseUrl() + QStringLiteral("music.html");
+    Services services{dir.appDir(), commands, messages, dialogs, launcher, browser, clock, skin};
 
-    Form1 form(services);
-    const auto &tabs = form.navigationPane->WebBrowser1;
-    const QList<WebView *> localViews = {
-        tabs[1], tabs[2], tabs[3],          tabs[4],
-        tabs[5], tabs[6], form.WebBrowser4, form.generalToolsPane->WebBrowser5};
+    Form1 form(services, vendor, SearchEngineSettings{});
+    QList<WebView *> localViews;
+    for (const char *name : {"WebBrowser1(1)", "WebBrowser1(2)", "WebBrowser1(3)", "WebBrowser1(4)",
+                             "WebBrowser1(5)", "WebBrowser1(6)", "WebBrowser4", "WebBrowser5"})
+        localViews.append(form.findChild<WebView *>(QString::fromUtf8(name)));
     QSet<WebView *> finished;
     for (WebView *view : localViews)
         QObject::connect(view, &WebView::DocumentComplete, &form,

@@ -19,5 +19,7 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${VELBRIN_CMAKE_ARGS:-}
+# Warnings are errors only when asked for (the test run does), and never stay behind in the cache.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELBRIN_WERROR="${VELBRIN_WERROR:-OFF}" \
+  ${VELBRIN_CMAKE_ARGS:-}
 cmake --build "$build"

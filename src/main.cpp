@@ -1,43 +1,51 @@
 #include "app/form1.h"
+#include "core/atomic_file.h"
 #include "core/system_clock.h"
 #include "platform/browser.h"
 #include "platform/chinese_translations.h"
 #include "platform/palette_skin.h"
 #include "platform/process_launcher.h"
+#include "platform/program_font.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/services.h"
 #include "platform/web_engine_setup.h"
+#include "search/search_engines.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QLocale>
 
-int main(int argc, char *argv[])
+int main(int, char *argv[])
 {
     prepareWebEngine();
-    QApplication app(argc, argv);
+    // The program takes no arguments, and a shortcut may carry any: Qt and the web engine get
+    // only the program's name, so that "-reverse" or "-platform" cannot change what starts.
+    int qtArgc = 1;
+    char *qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Velbrin"));
     // The program speaks Chinese whatever the system's language: dates, numbers and the web
     // engine's own pages (a site that cannot be reached) follow this locale.
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     const AppDir appDir = AppDir::ofExecutable();
+    // A save cut short by a crash leaves its temporary beside the file; they must not pile up.
+    removeStaleSaveTemporaries(appDir.root(), {QStringLiteral("vlbr.ini"), QStringLiteral("numlist.cfg"),
+                                               QStringLiteral("ABC.ini"), QStringLiteral("Txt.ini")});
+    removeStaleSaveTemporaries(appDir.path(u"\\Data\\Txt"), {QStringLiteral("*.txt")});
     installChineseTranslations(app, appDir.root());
 
-    QFont font(QStringLiteral("Microsoft YaHei"));
-    font.setFamilies({QStringLiteral("Microsoft YaHei"), QStringLiteral("Noto Sans CJK SC")});
-    font.setPixelSize(12);
-    QApplication::setFont(font);
+    QApplication::setFont(programFont());
 
     QtMessageBoxes messages;
     QtFileDialogs dialogs;
     ProcessLauncher launcher;
     SystemClock clock;
     PaletteSkin skin;
-    Browser browser(launcher, messages, PlatformCommands(PlatformCommands::currentOs()));
-    Services services{appDir, FixedSettings{}, messages, dialogs, launcher, browser, clock, skin};
+    const PlatformCommands commands(PlatformCommands::currentOs());
+    Browser browser(launcher, messages, commands);
+    Services services{appDir, commands, messages, dialogs, launcher, browser, clock, skin};
 
-    Form1 form(services);
+    Form1 form(services, VendorSite{}, SearchEngineSettings{});
     messages.setParentWindow(&form);
     dialogs.setParentWindow(&form);
     form.load();

@@ -1,76 +1,42 @@
 #include "app/form1.h"
 
+#include "app/bottom_strip.h"
 #include "app/category_bar.h"
 #include "app/general_tools_pane.h"
-#include "app/link_panel.h"
 #include "app/navigation_pane.h"
 #include "app/system_tools_frame.h"
-#include "core/gbk_codec.h"
+#include "app/tools_documents_pane.h"
+#include "app/tv_pane.h"
+#include "app/web_pane.h"
 #include "core/setting_key.h"
-#include "platform/alpha_image.h"
+#include "favorites/favorites_pane.h"
 #include "platform/browser.h"
 #include "platform/launcher.h"
+#include "platform/pane_geometry.h"
+#include "platform/popup_menu.h"
 #include "platform/skin.h"
 #include "platform/web_view.h"
-#include "search/search_bar.h"
 #include "settings/form6.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
-#include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QTimer>
+
+using namespace PaneGeometry;
+using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int ClientWidth = 719;  // 10785 twips
-constexpr int ClientHeight = 599; // 8985 twips
-constexpr QPoint PanePlace(-8, 112);
-constexpr QSize PaneSize(729, 457);
-// Controls the window keeps out of sight lie right of its width.
-constexpr int HiddenLeft = 800;
 
 // Category k shows pane categoryPane[k]: categories 3 and 4 show panes 4 and 3.
 constexpr std::array<int, 8> categoryPane = {0, 1, 2, 4, 3, 6, 5, 7};
 constexpr int TvCategory = 4;
-constexpr int ToolsCategory = 5;
-
-struct MenuItem
-{
-    const char *name; // nullptr for a separator
-    const char *caption;
-};
-
-QMenu *popupMenu(QWidget *owner, const char *name, const char *title, std::initializer_list<MenuItem> items)
-{
-    QMenu *menu = new QMenu(QString::fromUtf8(title), owner);
-    menu->setObjectName(QString::fromUtf8(name));
-    for (const MenuItem &item : items) {
-        if (!item.name) {
-            menu->addSeparator();
-            continue;
-        }
-        QAction *action = menu->addAction(QString::fromUtf8(item.caption));
-        action->setObjectName(QString::fromUtf8(item.name));
-    }
-    return menu;
-}
-
-WebView *webView(Browser &browser, QWidget *parent, const char *name, const QRect &geometry)
-{
-    WebView *view = new WebView(browser, parent);
-    view->setObjectName(QString::fromUtf8(name));
-    view->setGeometry(geometry);
-    return view;
-}
 
 } // namespace
 
-Form1::Form1(Services &services) : m_services(services)
+Form1::Form1(Services &services, const VendorSite &vendor, const SearchEngineSettings &engines)
+    : m_services(services), m_vendor(vendor)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Velbrin Tide3"));
@@ -78,212 +44,119 @@ Form1::Form1(Services &services) : m_services(services)
     setAttribute(Qt::WA_StyledBackground);
     setFixedSize(ClientWidth, ClientHeight);
 
-    categoryBar = new CategoryBar(m_services.appDir, this);
-    categoryBar->setGeometry(0, 0, ClientWidth, PanePlace.y());
-    connect(categoryBar, &CategoryBar::highlightClicked, this, &Form1::switchCategory);
+    m_categoryBar = new CategoryBar(m_services.appDir, this);
+    m_categoryBar->setGeometry(0, 0, ClientWidth, PanePlace.y());
+    connect(m_categoryBar, &CategoryBar::highlightClicked, this, &Form1::switchCategory);
 
-    buildHiddenParts();
-    buildPanes();
-    buildBottomStrip();
-    buildTimersAndMenus();
-    connectPageAdjustments();
-    defineStartupSequence();
+    m_hueLimiter = new QSlider(Qt::Horizontal, this);
+    m_hueLimiter->setObjectName(QStringLiteral("Slider1"));
+    m_hueLimiter->setRange(-180, 180);
+    m_hueLimiter->setGeometry(HiddenLeft, 80, 120, 20);
+    m_hueLimiter->hide();
+
+    // 255 x 375 twips; loads the vendor's counter page and is never looked at.
+    m_counterView = new WebView(m_services.browser, this);
+    m_counterView->setObjectName(QStringLiteral("WebBrowser7"));
+    m_counterView->setGeometry(HiddenLeft, 120, 17, 25);
+
+    buildPanes(engines);
+
+    m_bottomStrip = new BottomStrip(this);
+    m_bottomStrip->setGeometry(0, 568, 713, 33);
+    connect(m_bottomStrip->Command10, &QPushButton::clicked, this, &Form1::openSettingsModal);
+
+    buildProgramMenu();
+    defineSequences();
 }
 
 Form1::~Form1() = default;
 
-void Form1::buildHiddenParts()
+void Form1::buildPanes(const SearchEngineSettings &engines)
 {
-    Text2 = new QPlainTextEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setGeometry(HiddenLeft, 8, 120, 60);
-    Text2->hide();
+    Services &s = m_services;
+    m_navigationPane = new NavigationPane(s.appDir, s.browser, s.messages, engines, this);
+    m_musicPane = new WebPane(s.browser, QStringLiteral("WebBrowser2"), WebPane::Body::FittedToTheView, this);
+    m_favoritesPane = new FavoritesPane(s.browser, this);
+    m_tvPane = new TvPane(s.appDir, s.browser, this);
+    QWidget *remindersPane = new QWidget(this);
+    m_gamesPane = new WebPane(s.browser, QStringLiteral("WebBrowser4"), WebPane::Body::AsThePageHasIt, this);
+    m_toolsDocumentsPane = new ToolsDocumentsPane(
+        new SystemToolsFrame(s.launcher, s.messages, m_vendor.VendorSiteBase, nullptr, s.commands.os()),
+        this);
+    m_generalToolsPane = new GeneralToolsPane(s.appDir, s.browser, this);
 
-    Slider1 = new QSlider(Qt::Horizontal, this);
-    Slider1->setObjectName(QStringLiteral("Slider1"));
-    Slider1->setRange(-180, 180);
-    Slider1->setGeometry(HiddenLeft, 80, 120, 20);
-    Slider1->hide();
+    m_panes = {m_navigationPane, m_musicPane, m_favoritesPane,      m_tvPane,
+               remindersPane,    m_gamesPane, m_toolsDocumentsPane, m_generalToolsPane};
+    // The vendor's pages get a page of ours when the site cannot be reached, not the engine's own.
+    const QString offlinePage = s.appDir.path(u"\\Data\\Offline\\offline.html");
+    for (WebView *view : {m_navigationPane->WebBrowser1[0], m_musicPane->view, m_favoritesPane->WebBrowser6})
+        view->setOfflinePage(offlinePage);
 
-    // 255 x 375 twips; loads the vendor's counter page and is never looked at.
-    WebBrowser7 = webView(m_services.browser, this, "WebBrowser7", QRect(HiddenLeft, 120, 17, 25));
-}
-
-void Form1::buildPanes()
-{
-    navigationPane = new NavigationPane(m_services, *Text2, this);
-    generalToolsPane = new GeneralToolsPane(m_services.appDir, m_services.browser, this);
-    Picture9 = {navigationPane,    new QWidget(this), new QWidget(this), new QWidget(this),
-                new QWidget(this), new QWidget(this), new QWidget(this), generalToolsPane};
     for (int k = 0; k < 8; ++k) {
-        Picture9[k]->setObjectName(QStringLiteral("Picture9(%1)").arg(k));
-        Picture9[k]->setGeometry(QRect(PanePlace, PaneSize));
-        Picture9[k]->hide();
+        m_panes[k]->setObjectName(QStringLiteral("Picture9(%1)").arg(k));
+        m_panes[k]->setGeometry(QRect(PanePlace, PaneSize));
+        m_panes[k]->hide();
     }
-    const QRect wholePane(8, 0, ClientWidth, PaneSize.height());
-    WebBrowser2 = webView(m_services.browser, Picture9[1], "WebBrowser2", wholePane);
-    WebBrowser6 = webView(m_services.browser, Picture9[2], "WebBrowser6", QRect(8, 297, ClientWidth, 160));
-    WebBrowser3 = webView(m_services.browser, Picture9[3], "WebBrowser3", wholePane);
-    WebBrowser4 = webView(m_services.browser, Picture9[5], "WebBrowser4", wholePane);
-
-    Picture14 = new QWidget(Picture9[3]);
-    Picture14->setObjectName(QStringLiteral("Picture14"));
-    Picture14->setAttribute(Qt::WA_StyledBackground);
-    Picture14->setGeometry(QRect(QPoint(0, 0), PaneSize));
-    Picture14->hide();
-    AlphaImage4 = new AlphaImage(Picture14);
-    AlphaImage4->setObjectName(QStringLiteral("AlphaImage4"));
-    AlphaImage4->setGeometry(224, 160, 250, 80);
-    AlphaImage4->loadPicture(m_services.appDir.path(u"\\Data\\Images\\tv_cover.png"));
-
-    Frame3 = new SystemToolsFrame(m_services, Picture9[6]);
-    Frame3->adjustSize();
-    Frame3->move(PaneSize.width() - Frame3->width() - 12, PaneSize.height() - Frame3->height() - 8);
 }
 
-void Form1::buildBottomStrip()
+void Form1::buildProgramMenu()
 {
-    Picture12 = new QWidget(this);
-    Picture12->setObjectName(QStringLiteral("Picture12"));
-    Picture12->setAttribute(Qt::WA_StyledBackground);
-    Picture12->setGeometry(0, 568, 713, 33);
-
-    Label12 = new QLabel(QStringLiteral("程序最新版本为：检测中"), Picture12);
-    Label12->setObjectName(QStringLiteral("Label12"));
-    Label12->setGeometry(12, 8, 420, 16);
-
-    Command9 = new QPushButton(QStringLiteral("检测更新"), Picture12);
-    Command9->setObjectName(QStringLiteral("Command9"));
-    Command9->setGeometry(532, 4, 84, 24);
-
-    Command10 = new QPushButton(QStringLiteral("程序设置"), Picture12);
-    Command10->setObjectName(QStringLiteral("Command10"));
-    Command10->setGeometry(624, 4, 84, 24);
-    connect(Command10, &QPushButton::clicked, this, &Form1::openSettingsModal);
-}
-
-void Form1::buildTimersAndMenus()
-{
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(1000);
-    Timer2->setSingleShot(true);
-    Timer4 = new QTimer(this);
-    Timer4->setObjectName(QStringLiteral("Timer4"));
-    Timer4->setInterval(100);
-
-    sc = popupMenu(
-        this, "sc", "收藏菜单",
-        {{"dkwz", "打开网址"}, {nullptr, "-"}, {"xg", "修改网址"}, {nullptr, "-"}, {"scwz", "删除网址"}});
-    txcd = popupMenu(this, "txcd", "提醒菜单", {{"xgts", "修改提醒"}, {nullptr, "-"}, {"sctx", "删除提醒"}});
-    ys = popupMenu(this, "ys", "颜色设置", {{"wzys", "文字颜色"}, {nullptr, "-"}, {"bgys", "背景颜色"}});
-    menu = popupMenu(this, "menu", "程序菜单",
-                     {{"yx", "隐藏程序"},
-                      {nullptr, "-"},
-                      {"cxsz", "程序设置"},
-                      {nullptr, "-"},
-                      {"fwgw", "访问官网"},
-                      {nullptr, "-"},
-                      {"endd", "退出程序"}});
-    connect(menu->findChild<QAction *>(QStringLiteral("fwgw")), &QAction::triggered, this,
-            [this] { m_services.browser.open(m_services.fixed.VendorSiteBase); });
-    connect(menu->findChild<QAction *>(QStringLiteral("cxsz")), &QAction::triggered, this,
+    m_programMenu = popupMenu(this, "menu", "程序菜单",
+                              {{"yx", "隐藏程序"},
+                               {nullptr, "-"},
+                               {"cxsz", "程序设置"},
+                               {nullptr, "-"},
+                               {"fwgw", "访问官网"},
+                               {nullptr, "-"},
+                               {"endd", "退出程序"}});
+    connect(m_programMenu->findChild<QAction *>(QStringLiteral("fwgw")), &QAction::triggered, this,
+            [this] { m_services.browser.open(m_vendor.VendorSiteBase); });
+    connect(m_programMenu->findChild<QAction *>(QStringLiteral("cxsz")), &QAction::triggered, this,
             &Form1::openSettingsWithoutBlocking);
-    connect(menu->findChild<QAction *>(QStringLiteral("endd")), &QAction::triggered, this, &QWidget::close);
+    connect(m_programMenu->findChild<QAction *>(QStringLiteral("endd")), &QAction::triggered, this,
+            &QWidget::close);
 }
 
-void Form1::connectPageAdjustments()
+void Form1::defineSequences()
 {
-    for (WebView *view : navigationPane->WebBrowser1)
-        connect(view, &WebView::DocumentComplete, this, &Form1::adjustLocalTabs);
-    connect(WebBrowser2, &WebView::DocumentComplete, this, [this] { adjustOwnBody(WebBrowser2); });
-    connect(WebBrowser6, &WebView::DocumentComplete, this, [this] {
-        adjustOwnBody(WebBrowser6);
-        WebBrowser6->execScript(WebView::contextMenuScript());
-    });
-    connect(WebBrowser3, &WebView::DocumentComplete, Picture14, &QWidget::hide);
-}
-
-void Form1::adjustLocalTabs()
-{
-    // The vendor's page, view 0, keeps its own look.
-    for (int n = 1; n <= 6; ++n) {
-        WebView *view = navigationPane->WebBrowser1[n];
-        adjustOwnBody(view);
-        view->execScript(WebView::contextMenuScript());
-    }
-}
-
-void Form1::adjustOwnBody(WebView *view)
-{
-    view->setBodyStyle(QStringLiteral("0px"), QStringLiteral("hidden"), QStringLiteral("0px"));
-}
-
-void Form1::defineStartupSequence()
-{
-    const std::initializer_list<std::pair<const char *, bool (Form1::*)()>> steps = {
-        {"列表关闭改名", &Form1::turnOffLabelEditing},
-        {"导航页面", &Form1::navigateLocalTabs},
-        {"官网与网购页面", &Form1::navigateVendorTabs},
-        {"打开链接文件", &Form1::openLinkFile},
-        {"运行设置", &Form1::运行设置},
-        {"加载皮肤", &Form1::attachSkin},
-        {"应用皮肤颜色", &Form1::applyStoredColours},
-        {"读取链接文件", &Form1::readLinkFile},
-        {"实用功能", &Form1::实用功能},
-        {"其他页面静默", &Form1::silenceOtherViews},
-        {"其他页面", &Form1::navigateOtherViews},
-        {"窗口宽度", &Form1::setStartWidth},
-        {"显示导航", &Form1::showNavigationPane},
-        {"翻译语言列表", &Form1::fillTranslationLists},
-        {"网址收藏", &Form1::网址收藏},
-        {"提醒列表读取", &Form1::提醒列表读取},
-        {"建立收藏按钮", &Form1::建立收藏按钮},
-        {"搜索引擎列表", &Form1::fillEngineList},
-        {"显示窗口", &Form1::showWindow},
+    NavigationPane *nav = m_navigationPane;
+    const auto done = [](auto work) {
+        return [work] {
+            work();
+            return true;
+        };
     };
-    for (const auto &[name, step] : steps)
-        m_startup.add(QString::fromUtf8(name), [this, step = step] { return (this->*step)(); });
+    // Steps whose panes are still to come run as empty steps, so that the order stays whole.
+    const auto pending = [] { return true; };
+
+    m_startup.add(u"列表关闭改名"_s, pending);
+    m_startup.add(u"导航页面"_s, done([nav] { nav->navigateLocalTabs(); }));
+    m_startup.add(u"官网与网购页面"_s,
+                  done([this, nav] { nav->navigateVendorTabs(m_vendor.VendorSiteBase); }));
+    m_startup.add(u"打开链接文件"_s, [nav] { return nav->openLinkFile(); });
+    m_startup.add(u"运行设置"_s, [this] { return 运行设置(); });
+    m_startup.add(u"加载皮肤"_s, [this] { return attachSkin(); });
+    m_startup.add(u"应用皮肤颜色"_s, [this] { return applyStoredColours(); });
+    m_startup.add(u"读取链接文件"_s, [nav] { return nav->readLinkFile(); });
+    m_startup.add(u"实用功能"_s, done([nav] { nav->实用功能(); }));
+    m_startup.add(u"其他页面静默"_s, [this] { return silenceOtherViews(); });
+    m_startup.add(u"其他页面"_s, [this] { return navigateOtherViews(); });
+    m_startup.add(u"窗口宽度"_s, [this] { return setStartWidth(); });
+    m_startup.add(u"显示导航"_s, [this] { return showNavigationPane(); });
+    m_startup.add(u"翻译语言列表"_s, pending);
+    m_startup.add(u"网址收藏"_s, pending);
+    m_startup.add(u"提醒列表读取"_s, pending);
+    m_startup.add(u"建立收藏按钮"_s, pending);
+    m_startup.add(u"搜索引擎列表"_s, done([nav] { nav->fillEngineList(); }));
+    m_startup.add(u"显示窗口"_s, [this] { return showWindow(); });
+
+    m_closing.add(u"提醒列表保存"_s, pending);
+    m_closing.add(u"RemoveTrayIcon"_s, pending);
 }
 
 QStringList Form1::load()
 {
-    const QStringList failed = m_startup.run();
-    Timer1->start();
-    Timer2->start();
-    return failed;
-}
-
-bool Form1::turnOffLabelEditing()
-{
-    // The favourites and reminder lists are built read-only; nothing to switch off yet.
-    return true;
-}
-
-bool Form1::navigateLocalTabs()
-{
-    for (int n = 1; n <= 5; ++n) {
-        WebView *view = navigationPane->WebBrowser1[n];
-        view->setSilent(true);
-        view->Navigate(m_services.appDir.path(QStringLiteral("\\Data\\Nav1\\DH%1.htm").arg(n)));
-    }
-    return true;
-}
-
-bool Form1::navigateVendorTabs()
-{
-    navigationPane->WebBrowser1[0]->Navigate(m_services.fixed.VendorSiteBase);
-    navigationPane->WebBrowser1[6]->Navigate(m_services.appDir.path(u"\\Data\\Nav1\\GW.htm"));
-    return true;
-}
-
-bool Form1::openLinkFile()
-{
-    m_linkFile = std::make_unique<QFile>(m_services.appDir.path(u"\\Data\\Nav1\\sycx.txt"));
-    return m_linkFile->open(QIODevice::ReadOnly);
+    return m_startup.run();
 }
 
 bool Form1::运行设置()
@@ -300,43 +173,25 @@ bool Form1::attachSkin()
 
 bool Form1::applyStoredColours()
 {
-    applyStartupColours(m_startupSettings, m_services.skin, *Slider1);
-    return true;
-}
-
-bool Form1::readLinkFile()
-{
-    if (!m_linkFile || !m_linkFile->isOpen())
-        return false;
-    Text2->setPlainText(GbkCodec::decode(m_linkFile->readAll()));
-    m_linkFile.reset();
-    return true;
-}
-
-bool Form1::实用功能()
-{
-    if (Text2->toPlainText().isEmpty())
-        return true;
-    navigationPane->Picture7->实用功能(m_services.appDir.path(u"\\hand0.cur"));
+    applyStartupColours(m_startupSettings, m_services.skin, *m_hueLimiter);
     return true;
 }
 
 bool Form1::silenceOtherViews()
 {
-    for (WebView *view :
-         {WebBrowser2, WebBrowser3, WebBrowser4, generalToolsPane->WebBrowser5, WebBrowser6, WebBrowser7})
+    for (WebView *view : {m_musicPane->view, m_tvPane->WebBrowser3, m_gamesPane->view,
+                          m_generalToolsPane->WebBrowser5, m_favoritesPane->WebBrowser6, m_counterView})
         view->setSilent(true);
     return true;
 }
 
 bool Form1::navigateOtherViews()
 {
-    const FixedSettings &fixed = m_services.fixed;
-    WebBrowser2->Navigate(fixed.MusicPlayerUrl);
-    WebBrowser4->Navigate(m_services.appDir.path(u"\\Data\\Games\\Game.html"));
-    WebBrowser7->Navigate(fixed.VendorSiteBase + QStringLiteral("tj.html"));
-    generalToolsPane->WebBrowser5->Navigate(m_services.appDir.path(GeneralToolsPane::firstPage()));
-    WebBrowser6->Navigate(fixed.VendorSiteBase + QStringLiteral("html/wz.html"));
+    m_musicPane->view->Navigate(m_vendor.MusicPlayerUrl);
+    m_gamesPane->view->Navigate(m_services.appDir.path(u"\\Data\\Games\\Game.html"));
+    m_counterView->Navigate(m_vendor.VendorSiteBase + QStringLiteral("tj.html"));
+    m_generalToolsPane->WebBrowser5->Navigate(m_services.appDir.path(GeneralToolsPane::firstPage()));
+    m_favoritesPane->navigateSitesPage(m_vendor.VendorSiteBase);
     return true;
 }
 
@@ -348,34 +203,8 @@ bool Form1::setStartWidth()
 
 bool Form1::showNavigationPane()
 {
-    Picture9[0]->move(PanePlace);
-    Picture9[0]->show();
-    return true;
-}
-
-bool Form1::fillTranslationLists()
-{
-    return true;
-}
-
-bool Form1::网址收藏()
-{
-    return true;
-}
-
-bool Form1::提醒列表读取()
-{
-    return true;
-}
-
-bool Form1::建立收藏按钮()
-{
-    return true;
-}
-
-bool Form1::fillEngineList()
-{
-    navigationPane->Picture11->fillEngineList();
+    m_panes[0]->move(PanePlace);
+    m_panes[0]->show();
     return true;
 }
 
@@ -387,37 +216,26 @@ bool Form1::showWindow()
 
 void Form1::switchCategory()
 {
-    WebBrowser3->Navigate(QString());
-    const std::optional<int> k = categoryBar->PointedCategory();
+    m_tvPane->blank();
+    const std::optional<int> k = m_categoryBar->PointedCategory();
     if (!k)
         return;
-    for (QWidget *pane : Picture9) {
+    for (QWidget *pane : m_panes) {
         pane->move(PanePlace);
         pane->hide();
     }
     if (*k == TvCategory) {
-        WebBrowser3->Navigate(m_services.appDir.path(u"\\Data\\Nav1\\zhibo.html"));
-        WebBrowser3->show();
-        Picture9[categoryPane[TvCategory]]->show();
-        Picture14->show();
-        Picture14->raise();
+        m_tvPane->showCovered(m_services.appDir.path(u"\\Data\\Nav1\\zhibo.html"));
         return;
     }
-    if (*k == ToolsCategory)
-        reloadNoteList();
-    Picture9[categoryPane[*k]]->show();
-    WebBrowser3->hide();
-}
-
-void Form1::reloadNoteList()
-{
-    // The notebook fills this in: the note list is emptied and read again from its index.
+    m_panes[categoryPane[*k]]->show();
+    m_tvPane->hideView();
 }
 
 void Form1::openSettingsModal()
 {
-    Form6 dialog(
-        m_services, [this] { restartProgram(); }, this);
+    Form6 dialog(m_services.appDir, m_vendor, {m_services.browser, m_services.messages, m_services.skin},
+                 restartAction(), this);
     dialog.exec();
 }
 
@@ -430,9 +248,24 @@ void Form1::openSettingsWithoutBlocking()
         m_settingsDialog->activateWindow();
         return;
     }
-    m_settingsDialog = new Form6(m_services, [this] { restartProgram(); });
+    m_settingsDialog = new Form6(m_services.appDir, m_vendor,
+                                 {m_services.browser, m_services.messages, m_services.skin}, restartAction());
     m_settingsDialog->setAttribute(Qt::WA_DeleteOnClose);
     m_settingsDialog->show();
+}
+
+std::function<void()> Form1::restartAction()
+{
+    // The dialog may outlive this window, so it holds only a guarded pointer to it. Once the window
+    // has closed, its closing steps have run and the restart only starts the program again.
+    return [window = QPointer<Form1>(this), &launcher = m_services.launcher, commands = m_services.commands] {
+        if (window && !window->m_closed) {
+            window->restartProgram();
+            return;
+        }
+        launcher.start(commands.startProgram(QCoreApplication::applicationFilePath()));
+        QCoreApplication::quit();
+    };
 }
 
 void Form1::restartProgram()
@@ -443,20 +276,9 @@ void Form1::restartProgram()
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    提醒列表保存();
-    RemoveTrayIcon();
+    m_closing.run();
+    m_closed = true;
     event->accept();
     if (m_restartAfterClose)
-        m_services.launcher.start(PlatformCommands(PlatformCommands::currentOs())
-                                      .startProgram(QCoreApplication::applicationFilePath()));
-}
-
-void Form1::提醒列表保存()
-{
-    // The reminder list writes its file here.
-}
-
-void Form1::RemoveTrayIcon()
-{
-    // The tray icon is removed here.
+        m_services.launcher.start(m_services.commands.startProgram(QCoreApplication::applicationFilePath()));
 }

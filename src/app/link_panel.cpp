@@ -2,17 +2,15 @@
 
 #include "app/link_list.h"
 #include "platform/browser.h"
+#include "platform/clickable_label.h"
 #include "platform/cursor_file.h"
 
-#include <QEvent>
-#include <QLabel>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <algorithm>
 
 namespace {
 
-void setHovered(QLabel *label, bool hovered)
+void setHovered(ClickableLabel *label, bool hovered)
 {
     QFont font = label->font();
     font.setUnderline(hovered);
@@ -31,7 +29,6 @@ LinkPanel::LinkPanel(const QPlainTextEdit &linkText, Browser &browser, QWidget *
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#Picture7 { background: #FFFFFF; }"));
     setMouseTracking(true);
-    installEventFilter(this);
 
     Picture10 = new QWidget(this);
     Picture10->setObjectName(QStringLiteral("Picture10"));
@@ -39,19 +36,24 @@ LinkPanel::LinkPanel(const QPlainTextEdit &linkText, Browser &browser, QWidget *
     Picture10->setGeometry(-8, 24, 201, 33);
 
     for (int i = 0; i < LinkList::Count; ++i) {
-        QLabel *label = new QLabel(QStringLiteral("等待添加"), i == 0 ? Picture10 : this);
+        auto *label = new ClickableLabel(QStringLiteral("等待添加"), i == 0 ? Picture10 : this,
+                                         ClickableLabel::Trigger::Press);
         label->setObjectName(QStringLiteral("Label1(%1)").arg(i));
+        // Names come from a file: shown as they are written, never read as markup.
+        label->setTextFormat(Qt::PlainText);
+        // As high as its font's line, so that the hover underline has room to show.
+        const int height = std::max(14, label->fontMetrics().height());
         if (i == 0) {
             // The heading reacts to no pointer.
-            label->setGeometry(80, 8, 48, 14);
+            label->setGeometry(80, 8, 48, height);
             label->setEnabled(false);
         } else {
             const int r = (i - 1) / 3;
             const int c = (i - 1) % 3;
-            label->setGeometry(8 + 64 * c, 88 + 24 * r, 48, 14);
+            label->setGeometry(8 + 64 * c, 88 + 24 * r, 48, height);
             setHovered(label, false);
-            label->setMouseTracking(true);
-            label->installEventFilter(this);
+            connect(label, &ClickableLabel::pointerMoved, this, [this, i] { hover(i); });
+            connect(label, &ClickableLabel::clicked, this, [this, i] { open(i); });
         }
         Label1[i] = label;
     }
@@ -71,25 +73,10 @@ void LinkPanel::实用功能(const QString &cursorFile)
     }
 }
 
-bool LinkPanel::eventFilter(QObject *watched, QEvent *event)
+void LinkPanel::mouseMoveEvent(QMouseEvent *)
 {
-    if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonPress)
-        return QWidget::eventFilter(watched, event);
-    if (watched == this) {
-        if (event->type() == QEvent::MouseMove)
-            hover(-1);
-        return false;
-    }
-    const auto found = std::find(Label1.begin(), Label1.end(), watched);
-    if (found == Label1.end())
-        return false;
-    const int i = int(found - Label1.begin());
-    if (event->type() == QEvent::MouseMove)
-        hover(i);
-    else if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-        open(i);
-    // Taken here: a label would pass it on to the panel, whose background resets the hover.
-    return true;
+    // The links keep their own moves; a move that reaches the panel is over its background.
+    hover(-1);
 }
 
 void LinkPanel::hover(int i)

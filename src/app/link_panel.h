@@ -5,11 +5,11 @@
 #include <array>
 
 class Browser;
-class QLabel;
+class ClickableLabel;
 class QPlainTextEdit;
 
 // The white panel of forty text links on the navigation pane. Names and addresses come from the
-// link text that the main window keeps in its hidden box Text2.
+// link text that the navigation pane keeps in its hidden box Text2.
 class LinkPanel final : public QWidget
 {
     Q_OBJECT
@@ -21,10 +21,10 @@ public:
     void 实用功能(const QString &cursorFile);
 
     QWidget *Picture10; // heading strip
-    std::array<QLabel *, 40> Label1;
+    std::array<ClickableLabel *, 40> Label1;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void hover(int i);

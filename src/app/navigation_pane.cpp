@@ -1,10 +1,12 @@
 #include "app/navigation_pane.h"
 
 #include "app/link_panel.h"
-#include "platform/services.h"
-#include "platform/web_view.h"
+#include "core/gbk_codec.h"
+#include "platform/page_adjustments.h"
+#include "platform/pane_geometry.h"
 #include "search/search_bar.h"
 
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -29,10 +31,16 @@ constexpr std::array<Tab, 7> tabs = {{
 
 } // namespace
 
-NavigationPane::NavigationPane(Services &services, const QPlainTextEdit &linkText, QWidget *parent)
-    : QWidget(parent)
+NavigationPane::NavigationPane(const AppDir &appDir, Browser &browser, MessageBoxes &messages,
+                               const SearchEngineSettings &engines, QWidget *parent)
+    : QWidget(parent), m_appDir(appDir)
 {
-    Picture11 = new SearchBar(services, this);
+    Text2 = new QPlainTextEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setGeometry(PaneGeometry::HiddenLeft, 8, 120, 60);
+    Text2->hide();
+
+    Picture11 = new SearchBar(appDir, browser, messages, engines, this);
     Picture11->setGeometry(10, 1, 505, 28);
 
     SSTab1 = new QTabWidget(this);
@@ -47,13 +55,69 @@ NavigationPane::NavigationPane(Services &services, const QPlainTextEdit &linkTex
         page->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
         auto *layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
-        WebView *view = new WebView(services.browser, page);
+        WebView *view = new WebView(browser, page);
         view->setObjectName(QStringLiteral("WebBrowser1(%1)").arg(tab.view));
         layout->addWidget(view);
         WebBrowser1[tab.view] = view;
         SSTab1->addTab(page, QString::fromUtf8(tab.caption));
     }
+    for (WebView *view : WebBrowser1)
+        connect(view, &WebView::DocumentComplete, this, &NavigationPane::adjustLocalTabs);
 
-    Picture7 = new LinkPanel(linkText, services.browser, this);
+    Picture7 = new LinkPanel(*Text2, browser, this);
     Picture7->setGeometry(519, 29, 195, 412);
+}
+
+NavigationPane::~NavigationPane() = default;
+
+void NavigationPane::navigateLocalTabs()
+{
+    for (int n = 1; n <= 5; ++n) {
+        WebView *view = WebBrowser1[n];
+        view->setSilent(true);
+        view->Navigate(m_appDir.path(QStringLiteral("\\Data\\Nav1\\DH%1.htm").arg(n)));
+    }
+}
+
+void NavigationPane::navigateVendorTabs(const QString &vendorSiteBase)
+{
+    WebBrowser1[0]->Navigate(vendorSiteBase);
+    WebBrowser1[6]->Navigate(m_appDir.path(u"\\Data\\Nav1\\GW.htm"));
+}
+
+bool NavigationPane::openLinkFile()
+{
+    m_linkFile = std::make_unique<QFile>(m_appDir.path(u"\\Data\\Nav1\\sycx.txt"));
+    return m_linkFile->open(QIODevice::ReadOnly);
+}
+
+bool NavigationPane::readLinkFile()
+{
+    if (!m_linkFile || !m_linkFile->isOpen())
+        return false;
+    Text2->setPlainText(GbkCodec::decode(m_linkFile->readAll()));
+    m_linkFile.reset();
+    return true;
+}
+
+void NavigationPane::实用功能()
+{
+    if (!Text2->toPlainText().isEmpty())
+        Picture7->实用功能(m_appDir.path(u"\\hand0.cur"));
+}
+
+void NavigationPane::fillEngineList()
+{
+    Picture11->fillEngineList();
+}
+
+void NavigationPane::adjustLocalTabs()
+{
+    // Whichever tab finished, every local tab is adjusted; the vendor's page, view 0, keeps its
+    // own look.
+    for (int n = 1; n <= 6; ++n) {
+        WebView *view = WebBrowser1[n];
+        fitBodyToView(*view);
+        view->execScript(WebView::contextMenuScript());
+    }
 }

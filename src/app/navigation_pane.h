@@ -1,27 +1,50 @@
 #pragma once
 
+#include "core/app_dir.h"
+
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
+class Browser;
 class LinkPanel;
+class MessageBoxes;
+class QFile;
 class QPlainTextEdit;
 class QTabWidget;
 class SearchBar;
 class WebView;
-struct Services;
+struct SearchEngineSettings;
 
 // The pane of 综合导航: seven tabs of web views, the search bar above them and the link panel
-// beside them.
+// beside them, with the link text it reads from the shipped link file.
 class NavigationPane final : public QWidget
 {
     Q_OBJECT
 public:
-    NavigationPane(Services &services, const QPlainTextEdit &linkText, QWidget *parent);
+    NavigationPane(const AppDir &appDir, Browser &browser, MessageBoxes &messages,
+                   const SearchEngineSettings &engines, QWidget *parent);
+    ~NavigationPane() override;
+
+    // Start-up steps, in the order the main window runs them.
+    void navigateLocalTabs();
+    void navigateVendorTabs(const QString &vendorSiteBase);
+    bool openLinkFile();
+    bool readLinkFile();
+    void 实用功能();
+    void fillEngineList();
 
     QTabWidget *SSTab1;
     // View n is shown on tab n - 1 for n = 1 ... 6; view 0, the vendor's page, on the last tab.
     std::array<WebView *, 7> WebBrowser1;
     LinkPanel *Picture7;
     SearchBar *Picture11;
+    QPlainTextEdit *Text2; // the link text, out of sight
+
+private:
+    void adjustLocalTabs();
+
+    AppDir m_appDir;
+    std::unique_ptr<QFile> m_linkFile;
 };

@@ -3,7 +3,6 @@
 #include "core/tool_commands.h"
 #include "platform/launcher.h"
 #include "platform/message_boxes.h"
-#include "platform/services.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -46,8 +45,10 @@ constexpr std::array<SystemToolButton, 9> SystemToolButtons = {{
 
 } // namespace
 
-SystemToolsFrame::SystemToolsFrame(Services &services, QWidget *parent, HostOs os, const QString &searchPath)
-    : QGroupBox(QStringLiteral("其他工具"), parent), m_services(services), m_os(os), m_searchPath(searchPath)
+SystemToolsFrame::SystemToolsFrame(Launcher &launcher, MessageBoxes &messages, const QString &vendorSiteBase,
+                                   QWidget *parent, HostOs os, const QString &searchPath)
+    : QGroupBox(QStringLiteral("其他工具"), parent), m_launcher(launcher), m_messages(messages),
+      m_vendorSiteBase(vendorSiteBase), m_os(os), m_searchPath(searchPath)
 {
     setObjectName(QStringLiteral("Frame3"));
     auto *grid = new QGridLayout(this);
@@ -64,17 +65,15 @@ SystemToolsFrame::SystemToolsFrame(Services &services, QWidget *parent, HostOs o
 
 void SystemToolsFrame::start(const SystemToolButton &button)
 {
-    const QList<LaunchCommand> candidates =
-        toolCommandCandidates(m_os, button.tool, m_services.fixed.VendorSiteBase);
+    const QList<LaunchCommand> candidates = toolCommandCandidates(m_os, button.tool, m_vendorSiteBase);
     // Windows has its one command line; elsewhere the tool is whichever candidate is installed.
     const std::optional<LaunchCommand> command =
         m_os == HostOs::Windows ? candidates.first() : firstAvailable(candidates, m_searchPath);
     if (!command) {
-        m_services.messages.warning(
+        m_messages.warning(
             QStringLiteral("无法%1：系统中没有找到可用的%2。").arg(button.action, button.programKind));
         return;
     }
-    if (!m_services.launcher.start(*command))
-        m_services.messages.warning(
-            QStringLiteral("无法%1：程序“%2”未能启动。").arg(button.action, command->program));
+    if (!m_launcher.start(*command))
+        m_messages.warning(QStringLiteral("无法%1：程序“%2”未能启动。").arg(button.action, command->program));
 }

@@ -5,7 +5,8 @@
 #include <QGroupBox>
 
 class QPushButton;
-struct Services;
+class Launcher;
+class MessageBoxes;
 struct SystemToolButton;
 
 // The frame "其他工具" of the tools and documents pane: nine buttons that start system tools.
@@ -14,7 +15,9 @@ class SystemToolsFrame final : public QGroupBox
     Q_OBJECT
 public:
     // On Linux a tool is the first of its candidates found in searchPath (empty: the system's PATH).
-    SystemToolsFrame(Services &services, QWidget *parent, HostOs os = PlatformCommands::currentOs(),
+    // The web browser tool opens a page of the vendor site, below vendorSiteBase.
+    SystemToolsFrame(Launcher &launcher, MessageBoxes &messages, const QString &vendorSiteBase,
+                     QWidget *parent, HostOs os = PlatformCommands::currentOs(),
                      const QString &searchPath = {});
 
     QPushButton *Command21; // 打开我的电脑
@@ -30,7 +33,9 @@ public:
 private:
     void start(const SystemToolButton &button);
 
-    Services &m_services;
+    Launcher &m_launcher;
+    MessageBoxes &m_messages;
+    QString m_vendorSiteBase;
     HostOs m_os;
     QString m_searchPath;
 };

@@ -2,6 +2,26 @@
 
 #include <QUrl>
 
+namespace {
+
+// The address as the desktop gets it, or nothing when it is not a web or mail address, so that
+// an address can never make the desktop run a local program. An address with its scheme goes over
+// exactly as written (a search URL keeps every escape); one without is read the way a browser's
+// address bar would read it.
+std::optional<QString> webOrMailAddress(const QString &address)
+{
+    const QString written = address.trimmed();
+    const bool hasScheme = !QUrl(written).scheme().isEmpty();
+    const QUrl url = hasScheme ? QUrl(written) : QUrl::fromUserInput(written);
+    static const QStringList openable = {QStringLiteral("http"), QStringLiteral("https"),
+                                         QStringLiteral("ftp"), QStringLiteral("mailto")};
+    if (!url.isValid() || !openable.contains(url.scheme().toLower()))
+        return std::nullopt;
+    return hasScheme ? written : url.toString(QUrl::FullyEncoded);
+}
+
+} // namespace
+
 HostOs PlatformCommands::currentOs()
 {
 #ifdef Q_OS_WIN
@@ -13,21 +33,12 @@ HostOs PlatformCommands::currentOs()
 
 std::optional<LaunchCommand> PlatformCommands::openAddress(const QString &address) const
 {
-    if (m_os == HostOs::Windows)
-        return LaunchCommand{QStringLiteral("explorer.exe"), {address}, ShowMode::MinimizedWithFocus};
-
-    // An address with its scheme goes over exactly as written (a search URL keeps every escape);
-    // one without is read the way a browser's address bar would read it.
-    const QString written = address.trimmed();
-    const bool hasScheme = !QUrl(written).scheme().isEmpty();
-    const QUrl url = hasScheme ? QUrl(written) : QUrl::fromUserInput(written);
-    static const QStringList openable = {QStringLiteral("http"), QStringLiteral("https"),
-                                         QStringLiteral("ftp"), QStringLiteral("mailto")};
-    if (!url.isValid() || !openable.contains(url.scheme().toLower()))
+    const std::optional<QString> argument = webOrMailAddress(address);
+    if (!argument)
         return std::nullopt;
-    return LaunchCommand{QStringLiteral("xdg-open"),
-                         {hasScheme ? written : url.toString(QUrl::FullyEncoded)},
-                         ShowMode::MinimizedWithFocus};
+    const QString program =
+        m_os == HostOs::Windows ? QStringLiteral("explorer.exe") : QStringLiteral("xdg-open");
+    return LaunchCommand{program, {*argument}, ShowMode::MinimizedWithFocus};
 }
 
 LaunchCommand PlatformCommands::startProgram(const QString &executable) const

@@ -22,8 +22,8 @@ public:
     HostOs os() const { return m_os; }
 
     // Opens a web or mail address in the desktop's default program, the address as one argument.
-    // On Linux only web and mail addresses are handed over, so that an address can never make the
-    // desktop run a local program; anything else gives std::nullopt.
+    // Only http, https, ftp and mailto addresses are handed over, on every platform, so that an
+    // address can never make the desktop run a local program; anything else gives std::nullopt.
     std::optional<LaunchCommand> openAddress(const QString &address) const;
 
     // Starts a program file again, as the restart after new settings does.

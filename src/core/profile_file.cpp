@@ -1,50 +1,19 @@
 #include "core/profile_file.h"
 
+#include "core/atomic_file.h"
 #include "core/gbk_chars.h"
 #include "core/gbk_codec.h"
 #include "core/profile_text.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include <algorithm>
 #include <optional>
-
-namespace {
-
-// Empty for a file that does not exist; nothing for one that exists but cannot be read.
-std::optional<QByteArray> fileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.exists())
-        return QByteArray();
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
-bool replaceFile(const QString &path, const QByteArray &bytes)
-{
-    // The rename would replace a read-only file, and an administrator passes every access check:
-    // a file that nobody may write is left alone.
-    const QFileInfo info(path);
-    const QFileDevice::Permissions anyWrite =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite)))
-        return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
-} // namespace
 
 qint32 ProfileRead(const QString &section, const QString &key, const QString &defaultValue, char *buffer,
                    qint32 capacity, const QString &path)
 {
     if (capacity < 1)
         return 0;
-    const ProfileText text(fileBytes(path).value_or(QByteArray()));
+    const ProfileText text(readWholeFile(path).value_or(QByteArray()));
     const QByteArray fallback = GbkCodec::encode(defaultValue);
     const QByteArrayView source =
         text.value(GbkCodec::encode(section), GbkCodec::encode(key)).value_or(QByteArrayView(fallback));
@@ -71,7 +40,7 @@ bool ProfileWriteMany(const QList<ProfileEntry> &entries, const QString &path)
 {
     if (entries.isEmpty())
         return true;
-    const std::optional<QByteArray> old = fileBytes(path);
+    const std::optional<QByteArray> old = readWholeFile(path);
     if (!old)
         return false;
     ProfileText text(*old);
@@ -88,5 +57,5 @@ bool ProfileWriteMany(const QList<ProfileEntry> &entries, const QString &path)
         text.setValue(section, key, value);
         anyStored = true;
     }
-    return anyStored && replaceFile(path, text.bytes()) && allStored;
+    return anyStored && writeFileAtomically(path, text.bytes()) && allStored;
 }

@@ -22,9 +22,9 @@ QString GetFromINI(const QString &section, const QString &key, const QString &de
 // Sets the key: replaces its line, adds it to its section, or appends the section, creating the
 // file when it does not exist (its folder must). The file is replaced whole, so a failure leaves
 // the old one as it was. Returns false, writing nothing, when the folder is missing, the file is
-// read-only or cannot be read, or the names cannot be stored (a line break in any of them, "]" in
-// the section, an empty key or one holding "=" or starting with "["). A character outside GBK is
-// stored as "?".
+// read-only or cannot be read to its end, the disk is full, or the names cannot be stored (a line
+// break in any of them, "]" in the section, an empty key or one holding "=" or starting with "[").
+// A character outside GBK is stored as "?".
 bool ProfileWrite(const QString &section, const QString &key, const QString &value, const QString &path);
 
 struct ProfileEntry

@@ -1,11 +1,9 @@
 #include "platform/alpha_image.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
-AlphaImage::AlphaImage(QWidget *parent) : QWidget(parent)
+AlphaImage::AlphaImage(QWidget *parent) : ClickableLabel(QString(), parent)
 {
-    setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
@@ -27,23 +25,4 @@ void AlphaImage::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), m_picture);
-}
-
-void AlphaImage::mouseMoveEvent(QMouseEvent *event)
-{
-    Q_EMIT mouseMoved();
-    QWidget::mouseMoveEvent(event);
-}
-
-void AlphaImage::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-}
-
-void AlphaImage::mouseReleaseEvent(QMouseEvent *event)
-{
-    // A click is a left press and release over the picture, as with a button.
-    if (m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Q_EMIT clicked();
-    m_pressed = false;
 }

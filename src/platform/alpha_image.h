@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/clickable_label.h"
+
 #include <QPixmap>
-#include <QWidget>
 
 // A picture drawn with its transparency over whatever lies behind it, reporting the pointer
 // moving over it and clicks on it.
-class AlphaImage final : public QWidget
+class AlphaImage final : public ClickableLabel
 {
     Q_OBJECT
 public:
@@ -17,18 +18,10 @@ public:
     QString picturePath() const { return m_path; }
     QPixmap picture() const { return m_picture; }
 
-Q_SIGNALS:
-    void mouseMoved();
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QPixmap m_picture;
     QString m_path;
-    bool m_pressed = false;
 };

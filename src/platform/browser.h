@@ -12,9 +12,16 @@ class Browser
 public:
     Browser(Launcher &launcher, MessageBoxes &messages, PlatformCommands commands);
 
+    // An address the program itself was asked to open.
     bool open(const QString &address);
 
+    // An address a web page asked for on the user's click. One that is not a web or mail address
+    // is dropped without a word: the user never chose it, the page did.
+    bool openFromPage(const QString &address);
+
 private:
+    bool start(const LaunchCommand &command, const QString &address);
+
     Launcher &m_launcher;
     MessageBoxes &m_messages;
     PlatformCommands m_commands;

@@ -10,7 +10,7 @@ bool NewWindowPage::acceptNavigationRequest(const QUrl &url, NavigationType, boo
 {
     if (isMainFrame && !m_handedOver) {
         m_handedOver = true;
-        m_browser.open(url.toString());
+        m_browser.openFromPage(url.toString(QUrl::FullyEncoded));
         deleteLater();
     }
     return false;

@@ -4,8 +4,8 @@
 
 class Browser;
 
-// Stands in for the window a link asked for: the first address it is sent to goes to the
-// default browser, then it deletes itself.
+// Stands in for the window the user's click asked for: the first address it is sent to goes to
+// the default browser, then it deletes itself.
 class NewWindowPage final : public QWebEnginePage
 {
     Q_OBJECT

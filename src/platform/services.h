@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/app_dir.h"
-#include "platform/fixed_settings.h"
+#include "core/platform_commands.h"
 
 class Browser;
 class Clock;
@@ -11,11 +11,11 @@ class MessageBoxes;
 class Skin;
 
 // Everything the program asks of the world outside it, built once by main() (or by a test with
-// its own doubles) and handed to the main window.
+// its own doubles) and outliving every window. Each pane takes only the parts it uses.
 struct Services
 {
     AppDir appDir;
-    FixedSettings fixed;
+    PlatformCommands commands;
     MessageBoxes &messages;
     FileDialogs &dialogs;
     Launcher &launcher;

@@ -3,7 +3,33 @@
 #include "platform/browser.h"
 #include "platform/new_window_page.h"
 
-WebPage::WebPage(Browser &browser, QObject *parent) : QWebEnginePage(parent), m_browser(browser) {}
+#include <QWebEngineNewWindowRequest>
+#include <QWebEngineSettings>
+
+namespace {
+
+bool isShownInTheView(const QUrl &url)
+{
+    static const QStringList schemes = {
+        QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"), QStringLiteral("about"),
+        QStringLiteral("data"), QStringLiteral("blob"),  QStringLiteral("qrc")};
+    return schemes.contains(url.scheme().toLower());
+}
+
+} // namespace
+
+WebPage::WebPage(Browser &browser, QObject *parent) : QWebEnginePage(parent), m_browser(browser)
+{
+    // The engine asks acceptNavigationRequest about a scheme it cannot show only after a click of
+    // the user's; a script's own attempts end in the engine without reaching the desktop.
+    settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
+    // The default createWindow gives no page, so the engine offers every new window here, saying
+    // whether the user asked for it.
+    connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest &request) {
+        if (request.isUserInitiated())
+            request.openIn(new NewWindowPage(m_browser, this));
+    });
+}
 
 void WebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
                                        const QString &source)
@@ -13,15 +39,10 @@ void WebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, cons
     QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
 }
 
-QWebEnginePage *WebPage::createWindow(WebWindowType)
-{
-    return new NewWindowPage(m_browser, this);
-}
-
 bool WebPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
-    if (url.scheme() == QLatin1String("mailto")) {
-        m_browser.open(url.toString());
+    if (!isShownInTheView(url)) {
+        m_browser.openFromPage(url.toString(QUrl::FullyEncoded));
         return false;
     }
     return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);

@@ -4,8 +4,9 @@
 
 class Browser;
 
-// The page behind every web view: keeps script errors quiet when asked to, and hands links that
-// want a new window or a mail program to the desktop instead of opening windows of its own.
+// The page behind every web view: keeps script errors quiet when asked to, and hands what a link
+// wants opened outside the view (a new window, a mail address) to the desktop, but only when the
+// user clicked for it. A page's scripts alone never start an outside program.
 class WebPage final : public QWebEnginePage
 {
     Q_OBJECT
@@ -18,7 +19,6 @@ public:
 protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
                                   const QString &source) override;
-    QWebEnginePage *createWindow(WebWindowType type) override;
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
 
 private:

@@ -3,16 +3,13 @@
 #include "platform/browser.h"
 #include "platform/web_page.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUrl>
+#include <QWebEngineLoadingInfo>
 
 namespace {
-
-QString scriptString(const QString &text)
-{
-    QString quoted = text;
-    quoted.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'"));
-    return u'\'' + quoted + u'\'';
-}
 
 bool isPageAddress(const QUrl &url)
 {
@@ -22,17 +19,23 @@ bool isPageAddress(const QUrl &url)
     return schemes.contains(url.scheme().toLower());
 }
 
+bool isWebAddress(const QUrl &url)
+{
+    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+}
+
 } // namespace
 
 WebView::WebView(Browser &browser, QWidget *parent)
     : QWebEngineView(parent), m_browser(browser), m_page(new WebPage(browser, this))
 {
     setPage(m_page);
-    connect(this, &QWebEngineView::loadFinished, this, [this] { Q_EMIT DocumentComplete(); });
+    connect(m_page, &QWebEnginePage::loadingChanged, this, &WebView::finishLoading);
 }
 
 void WebView::Navigate(const QString &address)
 {
+    m_requestedAddress = address;
     if (address.isEmpty()) {
         load(QUrl(QStringLiteral("about:blank")));
         return;
@@ -55,14 +58,38 @@ bool WebView::isSilent() const
     return m_page->isSilent();
 }
 
+void WebView::setOfflinePage(const QString &localPagePath)
+{
+    QFile file(localPagePath);
+    m_offlinePage = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WebView::finishLoading(const QWebEngineLoadingInfo &loading)
+{
+    if (loading.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+        return;
+    // Only the engine's own error page is replaced: a stopped or replaced load shows none, and a
+    // site that answers with a page of its own, even an error, keeps it.
+    if (!m_offlinePage.isEmpty() && loading.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
+        loading.isErrorPage() && isWebAddress(loading.url())) {
+        // At the failed address itself, so that the page's reload asks the site again.
+        page()->setContent(m_offlinePage, QStringLiteral("text/html;charset=GBK"), loading.url());
+        return;
+    }
+    Q_EMIT DocumentComplete();
+}
+
 void WebView::setBodyStyle(const QString &border, const QString &overflow, const QString &margin)
 {
+    // The values go in as JSON, so that no character of theirs can end the script's own text.
     // Each property on its own, so that one refused assignment does not stop the others.
-    const QString script = QStringLiteral("(function(){var b=document.body;if(!b)return;"
-                                          "try{b.style.border=%1;}catch(e){}"
-                                          "try{b.style.overflow=%2;}catch(e){}"
-                                          "try{b.style.margin=%3;}catch(e){}})();")
-                               .arg(scriptString(border), scriptString(overflow), scriptString(margin));
+    const QJsonObject style{{QStringLiteral("border"), border},
+                            {QStringLiteral("overflow"), overflow},
+                            {QStringLiteral("margin"), margin}};
+    const QString script =
+        QStringLiteral("(function(style){var b=document.body;if(!b)return;"
+                       "for(var name in style){try{b.style[name]=style[name];}catch(e){}}})(%1);")
+            .arg(QString::fromUtf8(QJsonDocument(style).toJson(QJsonDocument::Compact)));
     page()->runJavaScript(script);
 }
 

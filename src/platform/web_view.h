@@ -3,6 +3,7 @@
 #include <QWebEngineView>
 
 class Browser;
+class QWebEngineLoadingInfo;
 class WebPage;
 
 // An embedded web view with the operations the program's panes use.
@@ -16,9 +17,16 @@ public:
     // (a blank page) or "mailto:" + address (handed to the mail program, the page stays).
     void Navigate(const QString &address);
 
+    // The address last given to Navigate, whatever the view shows now.
+    QString requestedAddress() const { return m_requestedAddress; }
+
     // A silent view drops its pages' script errors instead of reporting them.
     void setSilent(bool silent);
     bool isSilent() const;
+
+    // When a web address cannot be reached, the view shows this local page (a GBK file) at that
+    // address instead of the engine's error page; the page's own retry loads the address again.
+    void setOfflinePage(const QString &localPagePath);
 
     // Sets the page body's style properties; a page without a body is left as it is.
     void setBodyStyle(const QString &border, const QString &overflow, const QString &margin);
@@ -30,10 +38,15 @@ public:
     static QString contextMenuScript();
 
 Q_SIGNALS:
-    // After each finished document, a failed load included.
+    // After each finished document, a failed load included. A failed load that the offline page
+    // replaces counts once, when the offline page is complete.
     void DocumentComplete();
 
 private:
+    void finishLoading(const QWebEngineLoadingInfo &loading);
+
     Browser &m_browser;
     WebPage *m_page;
+    QString m_requestedAddress;
+    QByteArray m_offlinePage;
 };

@@ -3,7 +3,6 @@
 #include "platform/alpha_image.h"
 #include "platform/browser.h"
 #include "platform/message_boxes.h"
-#include "platform/services.h"
 #include "search/gbk_encode_uri.h"
 #include "search/search_engines.h"
 
@@ -21,10 +20,11 @@ bool isEngineIndex(int index)
 
 } // namespace
 
-SearchBar::SearchBar(Services &services, QWidget *parent)
+SearchBar::SearchBar(const AppDir &appDir, Browser &browser, MessageBoxes &messages,
+                     const SearchEngineSettings &engines, QWidget *parent)
     : QWidget(parent), AlphaImage3(new AlphaImage(this)), Combo3(new QComboBox(this)),
-      Text1(new QLineEdit(this)), Command4(new QPushButton(QStringLiteral("淘宝"), this)),
-      m_services(services)
+      Text1(new QLineEdit(this)), Command4(new QPushButton(QStringLiteral("淘宝"), this)), m_appDir(appDir),
+      m_browser(browser), m_messages(messages), m_engines(engines)
 {
     setObjectName(QStringLiteral("Picture11"));
     AlphaImage3->setObjectName(QStringLiteral("AlphaImage3"));
@@ -64,18 +64,18 @@ void SearchBar::chooseEngine(int index)
     if (!isEngineIndex(index))
         return;
     const SearchEngine &engine = SearchEngines[size_t(index)];
-    AlphaImage3->loadPicture(m_services.appDir.path(engine.iconLiteral));
+    AlphaImage3->loadPicture(m_appDir.path(engine.iconLiteral));
     Command4->setText(engine.caption.toString());
 }
 
 void SearchBar::search()
 {
     if (Text1->text().isEmpty()) {
-        m_services.messages.warning(QStringLiteral("请输入内容后在使用本功能!"));
+        m_messages.warning(QStringLiteral("请输入内容后在使用本功能!"));
         return;
     }
     const int index = Combo3->currentIndex();
     if (!isEngineIndex(index))
         return;
-    m_services.browser.open(searchUrlPrefix(m_services.fixed, index) + m_encodedQuery);
+    m_browser.open(searchUrlPrefix(m_engines, index) + m_encodedQuery);
 }

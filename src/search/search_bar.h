@@ -1,12 +1,16 @@
 #pragma once
 
+#include "core/app_dir.h"
+#include "search/search_engines.h"
+
 #include <QWidget>
 
 class AlphaImage;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-struct Services;
+class Browser;
+class MessageBoxes;
 
 // The search bar of the navigation pane: the query is sent, GBK percent-encoded, to the chosen
 // engine's result page in the user's default browser.
@@ -14,7 +18,8 @@ class SearchBar final : public QWidget
 {
     Q_OBJECT
 public:
-    SearchBar(Services &services, QWidget *parent);
+    SearchBar(const AppDir &appDir, Browser &browser, MessageBoxes &messages,
+              const SearchEngineSettings &engines, QWidget *parent);
 
     // The start-up step: the five engines in list order, then 淘宝 selected like a user would.
     void fillEngineList();
@@ -31,6 +36,9 @@ private:
     void chooseEngine(int index);
     void search();
 
-    Services &m_services;
+    AppDir m_appDir;
+    Browser &m_browser;
+    MessageBoxes &m_messages;
+    SearchEngineSettings m_engines;
     QString m_encodedQuery;
 };

@@ -5,7 +5,16 @@
 
 #include <array>
 
-struct FixedSettings;
+// The engines' hosts and the shopping engine's affiliate id: set by the build, not by the user.
+struct SearchEngineSettings
+{
+    // Hosts of the five engines, in list order: 百度, 搜狗, 搜搜, 谷歌, 淘宝.
+    std::array<QString, 5> SearchEngineHosts = {
+        QStringLiteral("www.baidu.com"), QStringLiteral("www.sogou.com"), QStringLiteral("www.soso.com"),
+        QStringLiteral("www.google.com.hk"), QStringLiteral("s.taobao.com")};
+    // The shopping engine's affiliate id.
+    QString ShoppingAffiliateId = QStringLiteral("mm_10086_0_0");
+};
 
 struct SearchEngine
 {
@@ -16,7 +25,7 @@ struct SearchEngine
     bool carriesAffiliateId;
 };
 
-// The engines in list order; their hosts come from FixedSettings::SearchEngineHosts, same order.
+// The engines in list order; their hosts come from SearchEngineSettings::SearchEngineHosts, same order.
 inline constexpr std::array<SearchEngine, 5> SearchEngines = {{
     {u"百度", u"百度一下", u"\\Data\\sc\\0.gif", u"/s?wd=", false},
     {u"搜狗", u"Sogou", u"\\Data\\sc\\1.gif", u"/web?query=", false},
@@ -26,4 +35,4 @@ inline constexpr std::array<SearchEngine, 5> SearchEngines = {{
 }};
 
 // Everything of engine `index` (0 to 4) up to the encoded query, which is appended as it stands.
-QString searchUrlPrefix(const FixedSettings &fixed, qsizetype index);
+QString searchUrlPrefix(const SearchEngineSettings &settings, qsizetype index);

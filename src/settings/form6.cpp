@@ -1,20 +1,21 @@
 #include "settings/form6.h"
 
+#include "core/app_dir.h"
 #include "core/number_conversions.h"
 #include "core/setting_key.h"
 #include "platform/browser.h"
+#include "platform/clickable_label.h"
 #include "platform/message_boxes.h"
-#include "platform/services.h"
 #include "platform/skin.h"
 #include "platform/web_view.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
@@ -88,9 +89,10 @@ void makeLink(QLabel *label)
 
 } // namespace
 
-Form6::Form6(Services &services, std::function<void()> restartProgram, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_services(services),
-      m_restartProgram(std::move(restartProgram)), m_iniPath(services.appDir.path(SettingKeys::FileLiteral))
+Form6::Form6(const AppDir &appDir, const VendorSite &vendor, Form6::Outside outside,
+             std::function<void()> restartProgram, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_vendor(vendor), m_outside(outside),
+      m_restartProgram(std::move(restartProgram)), m_iniPath(appDir.path(SettingKeys::FileLiteral))
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("程序设置"));
@@ -154,13 +156,6 @@ bool Form6::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Check4 && event->type() == QEvent::EnabledChange)
         m_captionTail->setEnabled(Check4->isEnabled());
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        if (watched == Label8)
-            m_services.browser.open(Label8->text());
-        else if (watched == Label7)
-            WebBrowser1->Navigate(QStringLiteral("mailto:") + Label7->text());
-    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -265,18 +260,16 @@ QWidget *Form6::buildAboutTab()
                                        "建议让它随电脑一同启动，并把一个好的网址导航设为浏览器主页，"
                                        "这样用起来效果最好。欢迎访问我们的网站，或来信与我们联系："));
     Label9->setWordWrap(true);
-    Label8 = new QLabel(m_services.fixed.VendorSiteBase);
-    Label7 = new QLabel(m_services.fixed.ContactMailAddress);
+    Label8 = new ClickableLabel(m_vendor.VendorSiteBase);
+    Label7 = new ClickableLabel(m_vendor.ContactMailAddress);
     Label10->setObjectName(QStringLiteral("Label10"));
     Label9->setObjectName(QStringLiteral("Label9"));
     Label8->setObjectName(QStringLiteral("Label8"));
     Label7->setObjectName(QStringLiteral("Label7"));
-    for (QLabel *link : {Label8, Label7}) {
-        makeLink(link);
-        link->installEventFilter(this);
-    }
+    makeLink(Label8);
+    makeLink(Label7);
 
-    WebBrowser1 = new WebView(m_services.browser, page);
+    WebBrowser1 = new WebView(m_outside.browser, page);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setFixedSize(1, 1);
     WebBrowser1->hide();
@@ -289,6 +282,10 @@ QWidget *Form6::buildAboutTab()
     layout->addWidget(Label8, 0, Qt::AlignLeft);
     layout->addWidget(Label7, 0, Qt::AlignLeft);
     layout->addStretch();
+
+    connect(Label8, &ClickableLabel::clicked, this, [this] { m_outside.browser.open(Label8->text()); });
+    connect(Label7, &ClickableLabel::clicked, this,
+            [this] { WebBrowser1->Navigate(QStringLiteral("mailto:") + Label7->text()); });
     return page;
 }
 
@@ -314,8 +311,8 @@ void Form6::load()
 // Positions rather than values: during a drag the value follows only after the action.
 void Form6::adjustSkin()
 {
-    m_services.skin.Skin_AdjustHSV(qint16(Slider1->sliderPosition()), qint16(Slider2->sliderPosition()),
-                                   qint16(Slider3->sliderPosition()));
+    m_outside.skin.Skin_AdjustHSV(qint16(Slider1->sliderPosition()), qint16(Slider2->sliderPosition()),
+                                  qint16(Slider3->sliderPosition()));
 }
 
 void Form6::showValue(int colour)
@@ -361,7 +358,7 @@ void Form6::previewTick()
 void Form6::restoreDefaults()
 {
     Check6->setChecked(true);
-    m_services.skin.Skin_AdjustHSV(0, 0, 0);
+    m_outside.skin.Skin_AdjustHSV(0, 0, 0);
     for (int i = 0; i < int(colours.size()); ++i) {
         (this->*colours[i].slider)->setValue(0);
         showValue(i);
@@ -375,11 +372,10 @@ void Form6::save()
     for (const Colour &colour : colours)
         entries.append(colour.setting->entry(QString::number((this->*colour.slider)->value())));
     if (!ProfileWriteMany(entries, m_iniPath)) {
-        m_services.messages.warning(QStringLiteral("设置保存失败！请检查程序所在文件夹是否可以写入。"));
+        m_outside.messages.warning(QStringLiteral("设置保存失败！请检查程序所在文件夹是否可以写入。"));
         return;
     }
-    const bool restart =
-        m_services.messages.askYesNo(QStringLiteral("设置成功!需重启生效,现在为您重启软件?"));
+    const bool restart = m_outside.messages.askYesNo(QStringLiteral("设置成功!需重启生效,现在为您重启软件?"));
     accept();
     if (restart)
         m_restartProgram();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/vendor_site.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -13,7 +15,11 @@ class QSlider;
 class QTabWidget;
 class QTimer;
 class WebView;
-struct Services;
+class AppDir;
+class Browser;
+class ClickableLabel;
+class MessageBoxes;
+class Skin;
 
 // 程序设置: edits the settings of vlbr.ini, tries skin colours live on the running program (also
 // as an automatic hue preview) and shows the about page. OK writes the file and offers the
@@ -22,8 +28,18 @@ class Form6 final : public QDialog
 {
     Q_OBJECT
 public:
-    // restartProgram ends the program through its normal closing steps and starts it again.
-    Form6(Services &services, std::function<void()> restartProgram, QWidget *parent = nullptr);
+    // The services it uses; each outlives every window of the program.
+    struct Outside
+    {
+        Browser &browser;
+        MessageBoxes &messages;
+        Skin &skin;
+    };
+
+    // restartProgram ends the program through its normal closing steps and starts it again. The
+    // dialog keeps no reference into the window that opened it, so it may outlive it.
+    Form6(const AppDir &appDir, const VendorSite &vendor, Outside outside,
+          std::function<void()> restartProgram, QWidget *parent = nullptr);
 
     QTabWidget *SSTab1;
 
@@ -46,11 +62,11 @@ public:
     QTimer *Timer1;        // one preview step per tick
 
     // 关于程序
-    QLabel *Label10;      // 关于程序 | About
-    QLabel *Label9;       // about text
-    QLabel *Label8;       // the vendor site
-    QLabel *Label7;       // the contact address
-    WebView *WebBrowser1; // opens the contact address in the mail program
+    QLabel *Label10;        // 关于程序 | About
+    QLabel *Label9;         // about text
+    ClickableLabel *Label8; // the vendor site
+    ClickableLabel *Label7; // the contact address
+    WebView *WebBrowser1;   // opens the contact address in the mail program
 
     QPushButton *Command1; // 确定
     QPushButton *Command2; // 取消
@@ -76,7 +92,8 @@ private:
     void restoreDefaults();
     void save();
 
-    Services &m_services;
+    VendorSite m_vendor;
+    Outside m_outside;
     std::function<void()> m_restartProgram;
     QString m_iniPath;
     QLabel *m_captionTail; // the words of Check4's caption after Combo2

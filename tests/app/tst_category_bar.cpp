@@ -1,7 +1,8 @@
 #include "app/category_bar.h"
-#include "app/navigation_pane.h"
 #include "platform/alpha_image.h"
+#include "platform/web_view.h"
 #include "support/form1_fixture.h"
+#include "support/named_child.h"
 #include "support/test_main.h"
 #include "support/web_test_helpers.h"
 
@@ -11,21 +12,36 @@
 
 namespace {
 
+CategoryBar *bar(const Form1 &form)
+{
+    return namedChild<CategoryBar>(form, "CategoryBar");
+}
+
+QWidget *pane(const Form1 &form, int p)
+{
+    return namedChild<QWidget>(form, QStringLiteral("Picture9(%1)").arg(p));
+}
+
+WebView *view(const Form1 &form, const char *name)
+{
+    return namedChild<WebView>(form, QString::fromUtf8(name));
+}
+
 void point(Form1 &form, int k)
 {
-    QTest::mouseMove(form.categoryBar->AlphaImage1[k], QPoint(20, 20));
+    QTest::mouseMove(bar(form)->AlphaImage1[k], QPoint(20, 20));
 }
 
 void clickHighlight(Form1 &form)
 {
-    QTest::mouseClick(form.categoryBar->AlphaImage2, Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mouseClick(bar(form)->AlphaImage2, Qt::LeftButton, {}, QPoint(30, 30));
 }
 
 int visiblePane(const Form1 &form)
 {
     int shown = -1;
     for (int p = 0; p < 8; ++p) {
-        if (form.Picture9[p]->isVisible()) {
+        if (pane(form, p)->isVisible()) {
             if (shown >= 0)
                 return -2; // more than one
             shown = p;
@@ -59,23 +75,23 @@ private Q_SLOTS:
     void captionsUnderTheIcons()
     {
         QStringList captions;
-        for (const QLabel *label : m_form->categoryBar->captions)
+        for (const QLabel *label : bar(*m_form)->captions)
             captions.append(label->text());
         QCOMPARE(captions, QStringList({"综合导航", "在线音乐", "网址收藏", "定时提醒", "网络电视",
                                         "工具文档", "游戏娱乐", "综合工具"}));
-        QCOMPARE(m_form->categoryBar->AlphaImage1[5]->size(), QSize(62, 62));
-        QCOMPARE(m_form->categoryBar->AlphaImage1[3]->geometry(), QRect(280, 16, 70, 70));
+        QCOMPARE(bar(*m_form)->AlphaImage1[5]->size(), QSize(62, 62));
+        QCOMPARE(bar(*m_form)->AlphaImage1[3]->geometry(), QRect(280, 16, 70, 70));
     }
 
     void highlightFollowsThePointer()
     {
-        CategoryBar *bar = m_form->categoryBar;
-        QVERIFY(!bar->PointedCategory());
-        QVERIFY(bar->AlphaImage2->x() >= m_form->width());
+        CategoryBar *categories = bar(*m_form);
+        QVERIFY(!categories->PointedCategory());
+        QVERIFY(categories->AlphaImage2->x() >= m_form->width());
         point(*m_form, 6);
-        QCOMPARE(bar->PointedCategory(), 6);
-        QCOMPARE(bar->AlphaImage2->pos(), bar->AlphaImage1[6]->pos());
-        QVERIFY(bar->AlphaImage2->isVisible());
+        QCOMPARE(categories->PointedCategory(), 6);
+        QCOMPARE(categories->AlphaImage2->pos(), categories->AlphaImage1[6]->pos());
+        QVERIFY(categories->AlphaImage2->isVisible());
     }
 
     void clickWithoutPointedCategoryOnlyBlanksTheTv()
@@ -88,22 +104,35 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("category");
         QTest::addColumn<int>("pane");
-        const int panes[] = {0, 1, 2, 4, 3, 6, 5, 7};
-        for (int k = 0; k < 8; ++k)
-            QTest::addRow("category %d", k) << k << panes[k];
+        QTest::addColumn<QString>("content"); // a control that only that pane holds
+        QTest::newRow("综合导航") << 0 << 0 << "SSTab1";
+        QTest::newRow("在线音乐") << 1 << 1 << "WebBrowser2";
+        QTest::newRow("网址收藏") << 2 << 2 << "WebBrowser6";
+        QTest::newRow("定时提醒") << 3 << 4 << "";
+        QTest::newRow("网络电视") << 4 << 3 << "WebBrowser3";
+        QTest::newRow("工具文档") << 5 << 6 << "Frame3";
+        QTest::newRow("游戏娱乐") << 6 << 5 << "WebBrowser4";
+        QTest::newRow("综合工具") << 7 << 7 << "WebBrowser5";
     }
     void eachCategoryShowsItsPane()
     {
         QFETCH(int, category);
         QFETCH(int, pane);
+        QFETCH(QString, content);
+        const int p = pane;
+        const auto paneOf = [](const Form1 &form, int k) {
+            return namedChild<QWidget>(form, QStringLiteral("Picture9(%1)").arg(k));
+        };
         const int tab = 3;
-        m_form->navigationPane->SSTab1->setCurrentIndex(tab);
+        namedChild<QTabWidget>(*m_form, "SSTab1")->setCurrentIndex(tab);
         point(*m_form, category);
         clickHighlight(*m_form);
-        QCOMPARE(visiblePane(*m_form), pane);
-        QCOMPARE(m_form->Picture9[pane]->pos(), QPoint(-8, 112));
-        QCOMPARE(m_form->categoryBar->PointedCategory(), category);
-        QCOMPARE(m_form->navigationPane->SSTab1->currentIndex(), tab);
+        QCOMPARE(visiblePane(*m_form), p);
+        if (!content.isEmpty())
+            QVERIFY(namedChild<QWidget>(*m_form, content)->isVisible());
+        QCOMPARE(paneOf(*m_form, p)->pos(), QPoint(-8, 112));
+        QCOMPARE(bar(*m_form)->PointedCategory(), category);
+        QCOMPARE(namedChild<QTabWidget>(*m_form, "SSTab1")->currentIndex(), tab);
     }
 
     void tvCoverStaysUntilTheTvPageHasLoaded()
@@ -111,38 +140,40 @@ private Q_SLOTS:
         const QUrl tvPage = QUrl::fromLocalFile(m_fixture->dir.path(u"\\Data\\Nav1\\zhibo.html"));
         // The address the view had whenever the cover went away.
         QList<QUrl> uncoveredAt;
-        connect(m_form->WebBrowser3, &WebView::DocumentComplete, this, [&] {
-            if (!m_form->Picture14->isVisible())
-                uncoveredAt.append(m_form->WebBrowser3->url());
+        connect(view(*m_form, "WebBrowser3"), &WebView::DocumentComplete, this, [&] {
+            if (!namedChild<QWidget>(*m_form, "Picture14")->isVisible())
+                uncoveredAt.append(view(*m_form, "WebBrowser3")->url());
         });
         point(*m_form, 4);
         clickHighlight(*m_form);
-        QVERIFY(m_form->Picture14->isVisible());
-        QVERIFY(m_form->WebBrowser3->isVisible());
-        QVERIFY(waitForPage(m_form->WebBrowser3, tvPage));
-        QVERIFY(waitUntil([&] { return !m_form->Picture14->isVisible(); }));
+        QVERIFY(namedChild<QWidget>(*m_form, "Picture14")->isVisible());
+        QVERIFY(view(*m_form, "WebBrowser3")->isVisible());
+        QVERIFY(waitForPage(view(*m_form, "WebBrowser3"), tvPage));
+        QVERIFY(waitUntil([&] { return !namedChild<QWidget>(*m_form, "Picture14")->isVisible(); }));
         QCOMPARE(uncoveredAt.value(0), tvPage);
 
         // Another category blanks and hides the TV view; coming back loads the page afresh.
         point(*m_form, 1);
         clickHighlight(*m_form);
-        QVERIFY(!m_form->WebBrowser3->isVisibleTo(m_form->Picture9[3]));
-        QVERIFY(waitUntil([&] { return m_form->WebBrowser3->url() == QUrl("about:blank"); }));
+        QVERIFY(!view(*m_form, "WebBrowser3")->isVisibleTo(pane(*m_form, 3)));
+        QVERIFY(waitUntil([&] { return view(*m_form, "WebBrowser3")->url() == QUrl("about:blank"); }));
 
         point(*m_form, 4);
         clickHighlight(*m_form);
-        QVERIFY(m_form->Picture14->isVisible());
-        QVERIFY(waitForPage(m_form->WebBrowser3, tvPage));
-        QVERIFY(waitUntil([&] { return !m_form->Picture14->isVisible(); }));
+        QVERIFY(namedChild<QWidget>(*m_form, "Picture14")->isVisible());
+        QVERIFY(waitForPage(view(*m_form, "WebBrowser3"), tvPage));
+        QVERIFY(waitUntil([&] { return !namedChild<QWidget>(*m_form, "Picture14")->isVisible(); }));
     }
 
     void finishedPagesAreAdjusted()
     {
-        const auto &tabs = m_form->navigationPane->WebBrowser1;
+        std::array<WebView *, 7> tabs;
+        for (int n = 0; n < 7; ++n)
+            tabs[n] = namedChild<WebView>(*m_form, QStringLiteral("WebBrowser1(%1)").arg(n));
         const QString base = m_fixture->vendorSite.baseUrl();
         QVERIFY(waitForPage(tabs[0], QUrl(base)));
-        QVERIFY(waitForPage(m_form->WebBrowser2, QUrl(base + "music.html")));
-        QVERIFY(waitForPage(m_form->WebBrowser6, QUrl(base + "html/wz.html")));
+        QVERIFY(waitForPage(view(*m_form, "WebBrowser2"), QUrl(base + "music.html")));
+        QVERIFY(waitForPage(view(*m_form, "WebBrowser6"), QUrl(base + "html/wz.html")));
         for (int n = 1; n <= 6; ++n) {
             WebView *view = tabs[n];
             QVERIFY(waitForScript(view, "document.body && document.body.style.overflow", "hidden"));
@@ -156,11 +187,12 @@ private Q_SLOTS:
         QCOMPARE(evaluate(tabs[0], "typeof document.body.oncontextmenu").toString(),
                  QStringLiteral("object"));
         // The music view gets the style only, the favourites view the style and the script.
-        QVERIFY(waitForScript(m_form->WebBrowser2, "document.body.style.margin", "0px"));
-        QCOMPARE(evaluate(m_form->WebBrowser2, "typeof document.body.oncontextmenu").toString(),
+        QVERIFY(waitForScript(view(*m_form, "WebBrowser2"), "document.body.style.margin", "0px"));
+        QCOMPARE(evaluate(view(*m_form, "WebBrowser2"), "typeof document.body.oncontextmenu").toString(),
                  QStringLiteral("object"));
-        QVERIFY(waitForScript(m_form->WebBrowser6, "document.body.style.margin", "0px"));
-        QVERIFY(waitForScript(m_form->WebBrowser6, "typeof document.body.oncontextmenu", "function"));
+        QVERIFY(waitForScript(view(*m_form, "WebBrowser6"), "document.body.style.margin", "0px"));
+        QVERIFY(
+            waitForScript(view(*m_form, "WebBrowser6"), "typeof document.body.oncontextmenu", "function"));
     }
 };
 

@@ -1,10 +1,15 @@
 #include "app/link_panel.h"
-#include "app/navigation_pane.h"
+#include "app/step_sequence.h"
+#include "platform/clickable_label.h"
 #include "search/search_bar.h"
+#include "settings/form6.h"
 #include "support/form1_fixture.h"
 #include "support/gbk_fixtures.h"
+#include "support/named_child.h"
 #include "support/test_main.h"
 #include "support/web_test_helpers.h"
+
+#include <QPlainTextEdit>
 
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +18,22 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The settings dialog that is open without blocking, if any.
+Form6 *openSettingsDialog()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<Form6 *>(window); dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 class TestForm1Startup : public QObject
 {
@@ -24,35 +45,89 @@ private Q_SLOTS:
         Form1 &form = fixture.build();
         QCOMPARE(form.load(), QStringList());
 
-        const NavigationPane *nav = form.navigationPane;
         const QString base = fixture.vendorSite.baseUrl();
-        const QList<std::pair<WebView *, QUrl>> expected = {
-            {nav->WebBrowser1[0], QUrl(base)},
-            {nav->WebBrowser1[1], QUrl::fromLocalFile(fixture.dir.path(u"\\Data\\Nav1\\DH1.htm"))},
-            {nav->WebBrowser1[3], QUrl::fromLocalFile(fixture.dir.path(u"\\Data\\Nav1\\DH3.htm"))},
-            {nav->WebBrowser1[5], QUrl::fromLocalFile(fixture.dir.path(u"\\Data\\Nav1\\DH5.htm"))},
-            {nav->WebBrowser1[6], QUrl::fromLocalFile(fixture.dir.path(u"\\Data\\Nav1\\GW.htm"))},
-            {form.WebBrowser2, QUrl(base + "music.html")},
-            {form.WebBrowser4, QUrl::fromLocalFile(fixture.dir.path(u"\\Data\\Games\\Game.html"))},
-            {form.findChild<WebView *>("WebBrowser5"),
-             QUrl::fromLocalFile(fixture.dir.path(u"\\Data\\Apps\\Videos\\index.html"))},
-            {form.WebBrowser6, QUrl(base + "html/wz.html")},
-            {form.WebBrowser7, QUrl(base + "tj.html")},
+        const QList<std::pair<QString, QUrl>> expected = {
+            {"WebBrowser1(0)", QUrl(base)},
+            {"WebBrowser1(1)", QUrl::fromLocalFile(fixture.dir.path(u"\\Data\\Nav1\\DH1.htm"))},
+            {"WebBrowser1(3)", QUrl::fromLocalFile(fixture.dir.path(u"\\Data\\Nav1\\DH3.htm"))},
+            {"WebBrowser1(5)", QUrl::fromLocalFile(fixture.dir.path(u"\\Data\\Nav1\\DH5.htm"))},
+            {"WebBrowser1(6)", QUrl::fromLocalFile(fixture.dir.path(u"\\Data\\Nav1\\GW.htm"))},
+            {"WebBrowser2", QUrl(base + "music.html")},
+            {"WebBrowser4", QUrl::fromLocalFile(fixture.dir.path(u"\\Data\\Games\\Game.html"))},
+            {"WebBrowser5", QUrl::fromLocalFile(fixture.dir.path(u"\\Data\\Apps\\Videos\\index.html"))},
+            {"WebBrowser6", QUrl(base + "html/wz.html")},
+            {"WebBrowser7", QUrl(base + "tj.html")},
         };
-        for (const auto &[view, url] : expected)
-            QVERIFY2(waitForPage(view, url), qPrintable(view->objectName() + " " + view->url().toString()));
+        for (const auto &[name, url] : expected) {
+            WebView *view = namedChild<WebView>(form, name);
+            QVERIFY2(waitForPage(view, url), qPrintable(name + " " + view->url().toString()));
+        }
         QCOMPARE(fixture.vendorSite.requestCount("/tj.html"), 1);
     }
 
-    void startUpStepsRunInTheirOrder()
+    // Each step is run on its own, in the window's order: what it does must not have happened
+    // before it runs, and must have happened right after. Binding a name to another step's work
+    // fails here.
+    void startUpStepsRunInTheirOrderEachDoingItsWork()
     {
         Form1Fixture fixture;
-        const QStringList expected = {"列表关闭改名", "导航页面",     "官网与网购页面", "打开链接文件",
-                                      "运行设置",     "加载皮肤",     "应用皮肤颜色",   "读取链接文件",
-                                      "实用功能",     "其他页面静默", "其他页面",       "窗口宽度",
-                                      "显示导航",     "翻译语言列表", "网址收藏",       "提醒列表读取",
-                                      "建立收藏按钮", "搜索引擎列表", "显示窗口"};
-        QCOMPARE(fixture.build().startupSequence().names(), expected);
+        fixture.dir.write(u"\\vlbr.ini", GbkFixtures::settingsFile(GbkFixtures::Yes, "-35", "20", "-10"));
+        Form1 &form = fixture.build();
+        const auto view = [&](const char *name) {
+            return namedChild<WebView>(form, QString::fromUtf8(name));
+        };
+        const auto requested = [&](const char *name) { return !view(name)->url().isEmpty(); };
+        const auto link = [&](int i) {
+            return namedChild<QLabel>(form, QStringLiteral("Label1(%1)").arg(i));
+        };
+        const QString attach = "attach " + fixture.dir.path(u"/velbrin.skin");
+        auto *text2 = namedChild<QPlainTextEdit>(form, "Text2");
+        auto *engines = namedChild<QComboBox>(form, "Combo3");
+        const std::function<bool()> nothingToSee; // a step whose work shows only through a later one
+
+        const QList<std::pair<QString, std::function<bool()>>> effects = {
+            {"列表关闭改名", nothingToSee},
+            {"导航页面",
+             [&] {
+                 return requested("WebBrowser1(1)") && requested("WebBrowser1(5)") &&
+                        !requested("WebBrowser1(0)");
+             }},
+            {"官网与网购页面", [&] { return requested("WebBrowser1(0)") && requested("WebBrowser1(6)"); }},
+            {"打开链接文件", nothingToSee}, // 读取链接文件 fails without it
+            {"运行设置", [&] { return form.startupSettings().updateCheck && fixture.skin.calls.isEmpty(); }},
+            {"加载皮肤", [&] { return fixture.skin.calls == QStringList{attach}; }},
+            {"应用皮肤颜色",
+             [&] {
+                 return fixture.skin.calls == QStringList({attach, "adjust -35,20,-10"});
+             }},
+            {"读取链接文件",
+             [&] { return !text2->toPlainText().isEmpty() && link(1)->text() == u"等待添加"_s; }},
+            {"实用功能", [&] { return link(1)->text() != u"等待添加"_s; }},
+            {"其他页面静默", [&] { return view("WebBrowser2")->isSilent() && !requested("WebBrowser2"); }},
+            {"其他页面",
+             [&] {
+                 return requested("WebBrowser2") && requested("WebBrowser4") && requested("WebBrowser5") &&
+                        requested("WebBrowser6") && requested("WebBrowser7");
+             }},
+            {"窗口宽度", nothingToSee}, // the width is fixed from the start
+            {"显示导航", [&] { return namedChild<QWidget>(form, "Picture9(0)")->isVisibleTo(&form); }},
+            {"翻译语言列表", nothingToSee},
+            {"网址收藏", nothingToSee},
+            {"提醒列表读取", nothingToSee},
+            {"建立收藏按钮", nothingToSee},
+            {"搜索引擎列表", [&] { return engines->count() == 5 && engines->currentText() == u"淘宝"_s; }},
+            {"显示窗口", [&] { return form.isVisible(); }},
+        };
+        const QList<StepSequence::Step> &steps = form.startupSequence().steps();
+        QCOMPARE(steps.size(), effects.size());
+        for (qsizetype n = 0; n < steps.size(); ++n) {
+            const auto &[name, effect] = effects[n];
+            QCOMPARE(steps[n].name, name);
+            QVERIFY2(!effect || !effect(), qPrintable(name + " had happened before its step"));
+            QVERIFY2(steps[n].run(), qPrintable(name + " failed"));
+            // A view reports its new address once the engine has taken the load on.
+            QVERIFY2(!effect || waitUntil(effect, 5000), qPrintable(name + " did not do its work"));
+        }
     }
 
     void silentExactlyWhereScriptErrorsMustNotShow()
@@ -60,14 +135,40 @@ private Q_SLOTS:
         Form1Fixture fixture;
         Form1 &form = fixture.build();
         form.load();
-        const auto &tabs = form.navigationPane->WebBrowser1;
-        QVERIFY(!tabs[0]->isSilent());
-        QVERIFY(!tabs[6]->isSilent());
+        const auto tab = [&](int n) {
+            return namedChild<WebView>(form, QStringLiteral("WebBrowser1(%1)").arg(n));
+        };
+        QVERIFY(!tab(0)->isSilent());
+        QVERIFY(!tab(6)->isSilent());
         for (int n = 1; n <= 5; ++n)
-            QVERIFY(tabs[n]->isSilent());
+            QVERIFY(tab(n)->isSilent());
         for (const char *name :
              {"WebBrowser2", "WebBrowser3", "WebBrowser4", "WebBrowser5", "WebBrowser6", "WebBrowser7"})
-            QVERIFY2(form.findChild<WebView *>(name)->isSilent(), name);
+            QVERIFY2(namedChild<WebView>(form, name)->isSilent(), name);
+    }
+
+    // With the vendor site out of reach, its three views show our own page, and still know the
+    // address they were sent to.
+    void vendorViewsShowOurPageWhenTheSiteCannotBeReached()
+    {
+        Form1Fixture fixture;
+        const QString unreachable = QStringLiteral("http://127.0.0.1:1/");
+        fixture.vendor.VendorSiteBase = unreachable;
+        fixture.vendor.MusicPlayerUrl = unreachable + "music.html";
+        Form1 &form = fixture.build();
+        form.load();
+        const QList<std::pair<QString, QString>> views = {{"WebBrowser1(0)", unreachable},
+                                                          {"WebBrowser2", unreachable + "music.html"},
+                                                          {"WebBrowser6", unreachable + "html/wz.html"}};
+        for (const auto &[name, address] : views) {
+            WebView *view = namedChild<WebView>(form, name);
+            QVERIFY2(waitForScript(
+                         view,
+                         "document.body && document.body.innerText.indexOf('\u6682\u65f6\u65e0\u6cd5') >= 0",
+                         "true"),
+                     qPrintable(name));
+            QCOMPARE(view->requestedAddress(), address);
+        }
     }
 
     void theWindowAsItOpens()
@@ -79,31 +180,27 @@ private Q_SLOTS:
         QCOMPARE(form.windowTitle(), QStringLiteral("Velbrin Tide3"));
         QCOMPARE(form.width(), 719);
         QCOMPARE(form.height(), 599);
+        const auto pane = [&](int k) {
+            return namedChild<QWidget>(form, QStringLiteral("Picture9(%1)").arg(k));
+        };
         for (int k = 0; k < 8; ++k)
-            QCOMPARE(form.Picture9[k]->isVisible(), k == 0);
-        QCOMPARE(form.Picture9[0]->pos(), QPoint(-8, 112));
+            QCOMPARE(pane(k)->isVisible(), k == 0);
+        QCOMPARE(pane(0)->pos(), QPoint(-8, 112));
 
-        const QTabWidget *tabs = form.navigationPane->SSTab1;
+        const QTabWidget *tabs = namedChild<QTabWidget>(form, "SSTab1");
         QStringList captions;
         for (int t = 0; t < tabs->count(); ++t)
             captions.append(tabs->tabText(t));
         QCOMPARE(captions, QStringList({"名站导航", "娱乐试听", "新闻财经", "数码生活", "银行邮箱",
                                         "时尚网购", "官方网站"}));
-        QCOMPARE(form.Label12->text(), QStringLiteral("程序最新版本为：检测中"));
-        QCOMPARE(form.Command9->text(), QStringLiteral("检测更新"));
-        QCOMPARE(form.Command10->text(), QStringLiteral("程序设置"));
-        QVERIFY(!form.Text2->isVisible());
-        QVERIFY(!form.Slider1->isVisible());
-        QVERIFY(form.WebBrowser7->x() >= form.width());
+        QCOMPARE(namedChild<QLabel>(form, "Label12")->text(), QStringLiteral("程序最新版本为：检测中"));
+        QCOMPARE(namedChild<QPushButton>(form, "Command9")->text(), QStringLiteral("检测更新"));
+        QCOMPARE(namedChild<QPushButton>(form, "Command10")->text(), QStringLiteral("程序设置"));
+        QVERIFY(!namedChild<QWidget>(form, "Text2")->isVisible());
+        QVERIFY(!namedChild<QWidget>(form, "Slider1")->isVisible());
+        QVERIFY(namedChild<QWidget>(form, "WebBrowser7")->x() >= form.width());
 
-        QVERIFY(form.Timer1->isActive());
-        QCOMPARE(form.Timer1->interval(), 1000);
-        QVERIFY(form.Timer2->isActive());
-        QVERIFY(form.Timer2->isSingleShot());
-        QVERIFY(!form.Timer4->isActive());
-        QCOMPARE(form.Timer4->interval(), 100);
-
-        const SearchBar *search = form.navigationPane->Picture11;
+        const SearchBar *search = namedChild<SearchBar>(form, "Picture11");
         QCOMPARE(search->Combo3->currentText(), QStringLiteral("淘宝"));
         QCOMPARE(search->Command4->text(), QStringLiteral("淘宝"));
     }
@@ -136,11 +233,11 @@ private Q_SLOTS:
                           "Caption1=\xCC\xEC\xC6\xF8Left url1=http://b.cn/link\r\n");
         Form1 &form = fixture.build();
         form.load();
-        const auto &labels = form.navigationPane->Picture7->Label1;
+        const auto &labels = namedChild<LinkPanel>(form, "Picture7")->Label1;
         QCOMPARE(labels[0]->text(), QStringLiteral("实用"));
         QCOMPARE(labels[1]->text(), QStringLiteral("天气"));
         QCOMPARE(labels[2]->text(), QStringLiteral("等待添加"));
-        QVERIFY(form.Text2->toPlainText().startsWith("Caption0="));
+        QVERIFY(namedChild<QPlainTextEdit>(form, "Text2")->toPlainText().startsWith("Caption0="));
     }
 
     void missingLinkFileLeavesTheLinksWaiting()
@@ -150,11 +247,11 @@ private Q_SLOTS:
         Form1 &form = fixture.build();
         const QStringList failed = form.load();
         QCOMPARE(failed, QStringList({"打开链接文件", "读取链接文件"}));
-        QVERIFY(form.Text2->toPlainText().isEmpty());
-        for (const QLabel *label : form.navigationPane->Picture7->Label1)
+        QVERIFY(namedChild<QPlainTextEdit>(form, "Text2")->toPlainText().isEmpty());
+        for (const QLabel *label : namedChild<LinkPanel>(form, "Picture7")->Label1)
             QCOMPARE(label->text(), QStringLiteral("等待添加"));
         // The steps after the failed ones still ran.
-        QCOMPARE(form.navigationPane->Picture11->Combo3->count(), 5);
+        QCOMPARE(namedChild<QComboBox>(form, "Combo3")->count(), 5);
         QVERIFY(form.isVisible());
     }
 
@@ -168,15 +265,45 @@ private Q_SLOTS:
         QVERIFY(fixture.launcher.started.isEmpty());
     }
 
-    void restartClosesThenStartsTheProgramAgain()
+    // The restart asked for in the settings dialog closes the window through its closing steps,
+    // then starts the program again, once.
+    void restartFromTheSettingsDialogClosesThenStartsTheProgramAgain()
     {
         Form1Fixture fixture;
         Form1 &form = fixture.build();
         form.load();
-        form.restartProgram();
+        namedChild<QAction>(form, "cxsz")->trigger();
+        Form6 *dialog = openSettingsDialog();
+        QVERIFY(dialog);
+        fixture.messages.answers = {true};
+        namedChild<QPushButton>(*dialog, "Command1")->click();
         QVERIFY(!form.isVisible());
         QCOMPARE(fixture.launcher.started.size(), 1);
         QCOMPARE(fixture.launcher.started[0].program, QCoreApplication::applicationFilePath());
+    }
+
+    // The dialog opened from the program menu outlives the main window; its restart then starts
+    // the program without reaching into the closed window.
+    void restartAfterTheMainWindowHasClosedStartsTheProgram()
+    {
+        Form1Fixture fixture;
+        QPointer<Form6> dialog;
+        {
+            Form1 &form = fixture.build();
+            form.load();
+            namedChild<QAction>(form, "cxsz")->trigger();
+            dialog = openSettingsDialog();
+            QVERIFY(dialog);
+            form.close();
+            fixture.form.reset();
+        }
+        QVERIFY(dialog && dialog->isVisible());
+        fixture.messages.answers = {true};
+        namedChild<QPushButton>(*dialog, "Command1")->click();
+        QCOMPARE(fixture.launcher.started.size(), 1);
+        QCOMPARE(fixture.launcher.started[0].program, QCoreApplication::applicationFilePath());
+        if (dialog)
+            dialog->close();
     }
 
     void settingsButtonOpensTheDialogModally()
@@ -191,7 +318,7 @@ private Q_SLOTS:
             if (dialog)
                 dialog->close();
         });
-        QTest::mouseClick(form.Command10, Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(form, "Command10"), Qt::LeftButton);
         QCOMPARE(seen, QStringLiteral("Form6 程序设置"));
     }
 
@@ -200,12 +327,8 @@ private Q_SLOTS:
         Form1Fixture fixture;
         Form1 &form = fixture.build();
         form.load();
-        form.menu->findChild<QAction *>("cxsz")->trigger();
-        QWidget *dialog = nullptr;
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->objectName() == QLatin1String("Form6") && window->isVisible())
-                dialog = window;
-        }
+        namedChild<QAction>(form, "cxsz")->trigger();
+        QWidget *dialog = openSettingsDialog();
         QVERIFY(dialog);
         QVERIFY(!dialog->isModal());
         // The main window's close leaves it open.
@@ -218,7 +341,7 @@ private Q_SLOTS:
     {
         Form1Fixture fixture;
         Form1 &form = fixture.build();
-        form.menu->findChild<QAction *>("fwgw")->trigger();
+        namedChild<QAction>(form, "fwgw")->trigger();
         QCOMPARE(fixture.launcher.started.size(), 1);
         QCOMPARE(
             fixture.launcher.started[0],
@@ -230,12 +353,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("items");
-        QTest::newRow("sc") << "sc"
-                            << "收藏菜单" << QStringList{"打开网址", "-", "修改网址", "-", "删除网址"};
-        QTest::newRow("txcd") << "txcd"
-                              << "提醒菜单" << QStringList{"修改提醒", "-", "删除提醒"};
-        QTest::newRow("ys") << "ys"
-                            << "颜色设置" << QStringList{"文字颜色", "-", "背景颜色"};
         QTest::newRow("menu") << "menu"
                               << "程序菜单"
                               << QStringList{"隐藏程序", "-", "程序设置", "-", "访问官网", "-", "退出程序"};

@@ -2,12 +2,15 @@
 #include "app/link_panel.h"
 #include "core/gbk_codec.h"
 #include "platform/browser.h"
+#include "platform/clickable_label.h"
+#include "platform/program_font.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_message_boxes.h"
 #include "support/test_main.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 
 namespace {
 
@@ -96,15 +99,75 @@ private Q_SLOTS:
     {
         QPlainTextEdit linkText;
         LinkPanel panel(linkText, m_browser, nullptr);
-        QCOMPARE(panel.size(), QSize(195, 412).expandedTo(panel.size()));
+        panel.resize(195, 412); // as the navigation pane places it
         QCOMPARE(panel.Label1[0]->parentWidget(), panel.Picture10);
         QVERIFY(!panel.Label1[0]->isEnabled());
         QCOMPARE(panel.Label1[1]->pos(), QPoint(8, 88));
         QCOMPARE(panel.Label1[3]->pos(), QPoint(136, 88));
         QCOMPARE(panel.Label1[4]->pos(), QPoint(8, 112));
         QCOMPARE(panel.Label1[39]->pos(), QPoint(136, 88 + 24 * 12));
+        // Every link lies whole inside the panel, and no two links overlap.
+        for (int i = 1; i < 40; ++i) {
+            const QRect link = panel.Label1[i]->geometry();
+            QVERIFY2(panel.rect().contains(link), qPrintable(QString::number(i)));
+            for (int j = 1; j < i; ++j)
+                QVERIFY2(!link.intersects(panel.Label1[j]->geometry()),
+                         qPrintable(QStringLiteral("%1 %2").arg(i).arg(j)));
+        }
+        QVERIFY(panel.Picture10->rect().contains(panel.Label1[0]->geometry()));
         for (const QLabel *label : panel.Label1)
             QCOMPARE(label->text(), QStringLiteral("等待添加"));
+    }
+
+    // The rendered link, not its font flag: the underline needs room below the text to show.
+    void hoveredLinkShowsItsUnderline()
+    {
+        const QFont testFont = QApplication::font();
+        QApplication::setFont(programFont());
+        const auto restoreFont = qScopeGuard([&] { QApplication::setFont(testFont); });
+        QPlainTextEdit linkText(entries(40));
+        LinkPanel panel(linkText, m_browser, nullptr);
+        panel.resize(195, 412);
+        panel.实用功能(QString());
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        ClickableLabel *link = panel.Label1[4];
+        const auto longestRedRun = [](const QImage &image) {
+            int longest = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                int run = 0;
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    run = (c.red() > 160 && c.green() < 100 && c.blue() < 100) ? run + 1 : 0;
+                    longest = std::max(longest, run);
+                }
+            }
+            return longest;
+        };
+        QCOMPARE(longestRedRun(link->grab().toImage()), 0);
+        QTest::mouseMove(link, QPoint(5, 5));
+        const int textWidth = link->fontMetrics().horizontalAdvance(link->text());
+        QVERIFY2(longestRedRun(link->grab().toImage()) >= textWidth - 2,
+                 qPrintable(QStringLiteral("no underline of %1 px").arg(textWidth)));
+    }
+
+    // A caption from the file is shown as written: markup in it is not read.
+    void captionsAreShownAsPlainText()
+    {
+        QPlainTextEdit linkText("Caption0=xLeft Caption1=<b>B</b>&amp;Left url1=http://b.cn/link");
+        LinkPanel panel(linkText, m_browser, nullptr);
+        panel.resize(195, 412);
+        panel.实用功能(QString());
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        ClickableLabel *link = panel.Label1[1];
+        QLabel written(QStringLiteral("<b>B</b>&amp;"), &panel);
+        written.setTextFormat(Qt::PlainText);
+        written.setGeometry(link->geometry().translated(0, 200));
+        written.setFont(link->font());
+        written.setPalette(link->palette());
+        written.show();
+        QCOMPARE(link->grab().toImage(), written.grab().toImage());
     }
 
     // Clicks rather than bare presses, so that no button stays down for the tests after.

@@ -16,7 +16,10 @@ namespace {
 // The frame on a given platform, every program looked up only in a folder of the test's own.
 struct Fixture : FakeServices
 {
-    explicit Fixture(HostOs os) : frame(services, nullptr, os, programs.path()) {}
+    explicit Fixture(HostOs os)
+        : frame(launcher, messages, vendor.VendorSiteBase, nullptr, os, programs.path())
+    {
+    }
 
     QPushButton *button(const QString &name) const { return frame.findChild<QPushButton *>(name); }
 
@@ -95,8 +98,7 @@ void TestSystemToolsFrame::clickStartsTheToolCommand()
     Fixture f(HostOs::Windows);
     f.button(button)->click();
     // Windows programs are never looked up: the test's empty program folder does not matter.
-    QCOMPARE(f.launcher.started,
-             toolCommandCandidates(HostOs::Windows, tool, f.services.fixed.VendorSiteBase));
+    QCOMPARE(f.launcher.started, toolCommandCandidates(HostOs::Windows, tool, f.vendor.VendorSiteBase));
     QVERIFY(f.messages.shown.isEmpty());
 }
 

@@ -2,66 +2,63 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(HostOs)
 Q_DECLARE_METATYPE(LaunchCommand)
 
 class TestPlatformCommands : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void windowsHandsEveryAddressToExplorerAsOneArgument_data()
+    void opensOnlyWebAndMailAddresses_data()
     {
-        QTest::addColumn<QString>("address");
-        QTest::newRow("web") << "http://www.velbrin.cn/";
-        QTest::newRow("spaces and quote") << "http://x.cn/a b\"c";
-        QTest::newRow("chinese") << "http://x.cn/中文";
-        QTest::newRow("empty") << "";
-    }
-    void windowsHandsEveryAddressToExplorerAsOneArgument()
-    {
-        QFETCH(QString, address);
-        const auto command = PlatformCommands(HostOs::Windows).openAddress(address);
-        QVERIFY(command);
-        QCOMPARE(*command, (LaunchCommand{"explorer.exe", {address}, ShowMode::MinimizedWithFocus}));
-    }
-
-    void linuxOpensOnlyWebAndMailAddresses_data()
-    {
+        QTest::addColumn<HostOs>("os");
+        QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("argument"); // empty: refused
-        QTest::newRow("http") << "http://www.velbrin.cn/index.htm"
-                              << "http://www.velbrin.cn/index.htm";
-        QTest::newRow("https") << "https://x.cn/?q=%D6%D0"
-                               << "https://x.cn/?q=%D6%D0";
-        QTest::newRow("no scheme") << "www.sina.com.cn"
-                                   << "http://www.sina.com.cn";
-        QTest::newRow("mail") << "mailto:support@velbrin.cn"
-                              << "mailto:support@velbrin.cn";
-        QTest::newRow("spaces stay in one argument") << "http://x.cn/a b"
-                                                     << "http://x.cn/a b";
-        QTest::newRow("escapes kept as written") << "http://x.cn/s?wd=%61%62"
-                                                 << "http://x.cn/s?wd=%61%62";
-        QTest::newRow("local program") << "/usr/bin/xterm"
-                                       << "";
-        QTest::newRow("file url") << "file:///home/u/run.desktop"
-                                  << "";
-        QTest::newRow("option-like") << "--help"
-                                     << "";
-        QTest::newRow("empty") << ""
-                               << "";
-        QTest::newRow("other scheme") << "javascript:alert(1)"
-                                      << "";
+
+        struct Address
+        {
+            const char *name;
+            QString address;
+            QString argument;
+        };
+        const Address addresses[] = {
+            {"web", "http://www.velbrin.cn/index.htm", "http://www.velbrin.cn/index.htm"},
+            {"https", "https://x.cn/?q=%D6%D0", "https://x.cn/?q=%D6%D0"},
+            {"ftp", "ftp://ftp.velbrin.cn/", "ftp://ftp.velbrin.cn/"},
+            {"mail", "mailto:support@velbrin.cn", "mailto:support@velbrin.cn"},
+            {"no scheme", "www.sina.com.cn", "http://www.sina.com.cn"},
+            {"spaces stay in one argument", "http://x.cn/a b", "http://x.cn/a b"},
+            {"spaces and quote", "http://x.cn/a b\"c", "http://x.cn/a b\"c"},
+            {"chinese", "http://x.cn/中文", "http://x.cn/中文"},
+            {"escapes kept as written", "http://x.cn/s?wd=%61%62", "http://x.cn/s?wd=%61%62"},
+            {"local program", "/usr/bin/xterm", ""},
+            {"file url", "file:///etc/passwd", ""},
+            {"windows path", "C:\\x.exe", ""},
+            {"windows share", "\\\\host\\share\\x.exe", ""},
+            {"option-like", "--help", ""},
+            {"script", "javascript:alert(1)", ""},
+            {"empty", "", ""},
+        };
+        const std::tuple<HostOs, const char *, QString> platforms[] = {
+            {HostOs::Windows, "windows", "explorer.exe"}, {HostOs::Linux, "linux", "xdg-open"}};
+        for (const auto &[os, osName, program] : platforms)
+            for (const Address &row : addresses)
+                QTest::addRow("%s: %s", osName, row.name) << os << program << row.address << row.argument;
     }
-    void linuxOpensOnlyWebAndMailAddresses()
+    void opensOnlyWebAndMailAddresses()
     {
+        QFETCH(HostOs, os);
+        QFETCH(QString, program);
         QFETCH(QString, address);
         QFETCH(QString, argument);
-        const auto command = PlatformCommands(HostOs::Linux).openAddress(address);
+        const auto command = PlatformCommands(os).openAddress(address);
         if (argument.isEmpty()) {
             QVERIFY(!command);
             return;
         }
         QVERIFY(command);
-        QCOMPARE(*command, (LaunchCommand{"xdg-open", {argument}, ShowMode::MinimizedWithFocus}));
+        QCOMPARE(*command, (LaunchCommand{program, {argument}, ShowMode::MinimizedWithFocus}));
     }
 
     void restartStartsTheProgramItself()

@@ -1,4 +1,6 @@
 #include "core/profile_file.h"
+#include "disk_fault.h"
+#include "support/small_tmpfs.h"
 #include "support/temp_app_dir.h"
 #include <QTest>
 
@@ -30,6 +32,32 @@ const QByteArray settingsFile = "[Information]\r\n"
                                 "\xC9\xAB\xB5\xF7=20\r\n"
                                 "\xC1\xC1\xB6\xC8=-10\r\n";
 
+// 31,800 bytes of reminder rows ([第N行] 第1列=提醒), far more than the disk's first 4,096.
+QByteArray largeFile()
+{
+    QByteArray bytes = "[a]\r\nk=1\r\n";
+    for (int row = 1; bytes.size() < 31'700; ++row)
+        bytes +=
+            "[\xB5\xDA" + QByteArray::number(row) + "\xD0\xD0]\r\n\xB5\xDA\x31\xC1\xD0=\xCC\xE1\xD0\xD1\r\n";
+    return bytes + "; " + QByteArray(31'800 - 4 - bytes.size(), 'x') + "\r\n";
+}
+
+// Rows for a test that writes one key, once by each of the two write functions.
+void addBothWriteFunctions()
+{
+    QTest::addColumn<bool>("many");
+
+    QTest::newRow("ProfileWrite") << false;
+    QTest::newRow("ProfileWriteMany") << true;
+}
+
+// One key, by ProfileWrite or by ProfileWriteMany.
+bool writeOneKey(bool many, const QString &path)
+{
+    return many ? ProfileWriteMany({{QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("2")}}, path)
+                : ProfileWrite(QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("2"), path);
+}
+
 } // namespace
 
 class TestProfileFile : public QObject
@@ -50,6 +78,10 @@ private Q_SLOTS:
     void failedWriteKeepsOldFile();
     void writeManyEqualsSingleWrites_data();
     void writeManyEqualsSingleWrites();
+    void fullDiskFailsTheWrite_data();
+    void fullDiskFailsTheWrite();
+    void readErrorFailsTheWrite_data();
+    void readErrorFailsTheWrite();
 };
 
 void TestProfileFile::getFromIniReads_data()
@@ -406,6 +438,50 @@ void TestProfileFile::writeManyEqualsSingleWrites()
     QCOMPARE(written, allWritten);
     QCOMPARE(QFile::exists(many.path(Ini)), QFile::exists(one.path(Ini)));
     QCOMPARE(many.read(Ini), one.read(Ini));
+}
+
+void TestProfileFile::fullDiskFailsTheWrite_data()
+{
+    addBothWriteFunctions();
+}
+
+void TestProfileFile::fullDiskFailsTheWrite()
+{
+    QFETCH(bool, many);
+    TempAppDir dir;
+    const SmallTmpfs disk(dir.appDir().root());
+    if (!disk.whyNotMounted().isEmpty())
+        QSKIP(qPrintable(disk.whyNotMounted()));
+    const QByteArray old = "[a]\r\nk=1\r\n[b]\r\nk=4\r\n";
+    dir.write(Ini, old);
+    QVERIFY(disk.fillUp());
+
+    QVERIFY(!writeOneKey(many, dir.path(Ini)));
+
+    QCOMPARE(dir.read(Ini), old);
+}
+
+void TestProfileFile::readErrorFailsTheWrite_data()
+{
+    addBothWriteFunctions();
+}
+
+void TestProfileFile::readErrorFailsTheWrite()
+{
+    QFETCH(bool, many);
+    if (!DiskFault::isPreloaded())
+        QSKIP("the disk fault library is not preloaded; run the test through ctest");
+    TempAppDir dir;
+    const QByteArray old = largeFile();
+    dir.write(Ini, old);
+
+    // The disk heals before the file is read back.
+    {
+        const DiskFault fault = DiskFault::failingReadOf(dir.path(Ini));
+        QVERIFY(!writeOneKey(many, dir.path(Ini)));
+    }
+
+    QCOMPARE(dir.read(Ini), old);
 }
 
 QTEST_APPLESS_MAIN(TestProfileFile)

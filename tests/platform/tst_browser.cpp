@@ -3,6 +3,8 @@
 #include "support/scripted_message_boxes.h"
 #include "support/test_main.h"
 
+Q_DECLARE_METATYPE(HostOs)
+
 class TestBrowser : public QObject
 {
     Q_OBJECT
@@ -28,6 +30,39 @@ private Q_SLOTS:
         QVERIFY(!browser.open("http://www.velbrin.cn/"));
         QCOMPARE(messages.shown.size(), 2);
         QVERIFY(messages.shown[1].text.contains(QStringLiteral("浏览器")));
+    }
+
+    void whatAPageAsksForIsDroppedQuietlyUnlessItIsAWebAddress_data()
+    {
+        QTest::addColumn<HostOs>("os");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("windows, file url") << HostOs::Windows << "file:///etc/passwd";
+        QTest::newRow("windows, local program") << HostOs::Windows << "C:\\Windows\\system32\\cmd.exe";
+        QTest::newRow("linux, file url") << HostOs::Linux << "file:///etc/passwd";
+        QTest::newRow("linux, other scheme") << HostOs::Linux << "javascript:alert(1)";
+    }
+    void whatAPageAsksForIsDroppedQuietlyUnlessItIsAWebAddress()
+    {
+        QFETCH(HostOs, os);
+        QFETCH(QString, address);
+        RecordingLauncher launcher;
+        ScriptedMessageBoxes messages;
+        Browser browser(launcher, messages, PlatformCommands(os));
+
+        QVERIFY(!browser.openFromPage(address));
+        QVERIFY(launcher.started.isEmpty());
+        QVERIFY(messages.shown.isEmpty());
+
+        QVERIFY(browser.openFromPage("http://www.velbrin.cn/"));
+        QCOMPARE(launcher.started.size(), 1);
+        QCOMPARE(launcher.started[0].arguments, QStringList{"http://www.velbrin.cn/"});
+        QVERIFY(messages.shown.isEmpty());
+
+        // The user clicked the page's link, so a browser that will not start is still reported.
+        launcher.succeeds = false;
+        QVERIFY(!browser.openFromPage("http://www.velbrin.cn/"));
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY(messages.shown[0].text.contains(QStringLiteral("浏览器")));
     }
 };
 

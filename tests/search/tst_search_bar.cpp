@@ -18,20 +18,19 @@ constexpr char TinyGif[] =
     "GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xFF\xFF\xFF!\xF9\x04\x01\x00\x00\x00\x00"
     ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;";
 
-FixedSettings testSettings()
+SearchEngineSettings testSettings()
 {
-    FixedSettings fixed;
-    fixed.SearchEngineHosts = {u"baidu.test"_s, u"sogou.test"_s, u"soso.test"_s, u"google.test"_s,
-                               u"taobao.test"_s};
-    fixed.ShoppingAffiliateId = u"mm_test_7"_s;
-    return fixed;
+    SearchEngineSettings settings;
+    settings.SearchEngineHosts = {u"baidu.test"_s, u"sogou.test"_s, u"soso.test"_s, u"google.test"_s,
+                                  u"taobao.test"_s};
+    settings.ShoppingAffiliateId = u"mm_test_7"_s;
+    return settings;
 }
 
 // A search bar as the main window has it after start-up, with every outside service recorded.
 struct Fixture : FakeServices
 {
-    explicit Fixture(HostOs os = HostOs::Windows)
-        : FakeServices(TempAppDir::Content::ShippedData, os, testSettings())
+    explicit Fixture(HostOs os = HostOs::Windows) : FakeServices(TempAppDir::Content::ShippedData, os)
     {
         for (int i = 0; i < 5; ++i) {
             const QString logo = u"\\Data\\sc\\%1.gif"_s.arg(i);
@@ -45,7 +44,7 @@ struct Fixture : FakeServices
     void type(const QString &text) { bar.Text1->insert(text); }
     void search() { bar.Command4->click(); }
 
-    SearchBar bar{services, nullptr};
+    SearchBar bar{services.appDir, browser, messages, testSettings(), nullptr};
 };
 
 } // namespace

@@ -1,6 +1,8 @@
+#include "platform/clickable_label.h"
 #include "settings/form6.h"
 #include "support/fake_services.h"
 #include "support/gbk_fixtures.h"
+#include "support/small_tmpfs.h"
 #include "support/test_main.h"
 
 #include <QCheckBox>
@@ -42,7 +44,8 @@ struct Harness : FakeServices
 
     Form6 &open()
     {
-        form = std::make_unique<Form6>(services, [this] { ++restarts; });
+        form = std::make_unique<Form6>(services.appDir, vendor, Form6::Outside{browser, messages, skin},
+                                       [this] { ++restarts; });
         form->show();
         return *form;
     }
@@ -93,6 +96,7 @@ private Q_SLOTS:
     void cancelWritesNothing();
     void failedWriteWarnsAndOffersNoRestart_data();
     void failedWriteWarnsAndOffersNoRestart();
+    void fullDiskWarnsAndKeepsTheFile();
     void yesRestartsTheProgramOnce();
     void linksOpenBrowserAndMail();
 };
@@ -122,8 +126,8 @@ void TestForm6::opensInItsLoadedState()
              QStringList({"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1", "2", "5"}));
     QCOMPARE(form.Command5->text(), QStringLiteral("开始预览"));
     QVERIFY(!form.Timer1->isActive());
-    QCOMPARE(form.Label8->text(), harness.services.fixed.VendorSiteBase);
-    QCOMPARE(form.Label7->text(), harness.services.fixed.ContactMailAddress);
+    QCOMPARE(form.Label8->text(), harness.vendor.VendorSiteBase);
+    QCOMPARE(form.Label7->text(), harness.vendor.ContactMailAddress);
     QCOMPARE(form.findChild<QSlider *>(QStringLiteral("Slider1"))->minimum(), -180);
     QCOMPARE(form.Slider1->maximum(), 180);
     QCOMPARE(form.Slider2->minimum(), -100);
@@ -424,6 +428,26 @@ void TestForm6::failedWriteWarnsAndOffersNoRestart()
     QCOMPARE(harness.messages.shown.size(), 1);
     QCOMPARE(harness.messages.shown[0].form, MessageBoxes::Form::Warning);
     QCOMPARE(harness.messages.shown[0].text, saveFailed);
+    QCOMPARE(harness.restarts, 0);
+    QVERIFY(form.isVisible());
+    QCOMPARE(harness.dir.read(Ini), storedSettings);
+}
+
+void TestForm6::fullDiskWarnsAndKeepsTheFile()
+{
+    Harness harness;
+    const SmallTmpfs disk(harness.dir.appDir().root());
+    if (!disk.whyNotMounted().isEmpty())
+        QSKIP(qPrintable(disk.whyNotMounted()));
+    harness.dir.write(Ini, storedSettings);
+    QVERIFY(disk.fillUp());
+    harness.messages.answers = {true};
+    Form6 &form = harness.open();
+
+    form.Command1->click();
+
+    QCOMPARE(harness.messages.texts(), QStringList{saveFailed});
+    QCOMPARE(harness.messages.shown[0].form, MessageBoxes::Form::Warning);
     QCOMPARE(harness.restarts, 0);
     QVERIFY(form.isVisible());
     QCOMPARE(harness.dir.read(Ini), storedSettings);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/vendor_site.h"
 #include "platform/browser.h"
 #include "platform/services.h"
 #include "support/fake_clock.h"
@@ -14,7 +15,7 @@
 struct FakeServices
 {
     explicit FakeServices(TempAppDir::Content content = TempAppDir::Content::Empty,
-                          HostOs os = HostOs::Windows, FixedSettings fixed = {});
+                          HostOs os = HostOs::Windows);
 
     TempAppDir dir;
     ScriptedMessageBoxes messages;
@@ -23,5 +24,6 @@ struct FakeServices
     FakeClock clock;
     RecordingSkin skin;
     Browser browser;
+    VendorSite vendor;
     Services services;
 };

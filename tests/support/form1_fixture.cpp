@@ -6,12 +6,12 @@ Form1Fixture::Form1Fixture(TempAppDir::Content content) : FakeServices(content)
     vendorSite.serve("/tj.html", "<html><body>count</body></html>");
     vendorSite.serve("/html/wz.html", "<html><body style='margin:13px'>sites</body></html>");
     vendorSite.serve("/music.html", "<html><body style='margin:13px'>music</body></html>");
-    services.fixed.VendorSiteBase = vendorSite.baseUrl();
-    services.fixed.MusicPlayerUrl = vendorSite.baseUrl() + "music.html";
+    vendor.VendorSiteBase = vendorSite.baseUrl();
+    vendor.MusicPlayerUrl = vendorSite.baseUrl() + "music.html";
 }
 
 Form1 &Form1Fixture::build()
 {
-    form = std::make_unique<Form1>(services);
+    form = std::make_unique<Form1>(services, vendor, engines);
     return *form;
 }

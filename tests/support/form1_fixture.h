@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/form1.h"
+#include "search/search_engines.h"
 #include "support/fake_services.h"
 #include "support/local_http_server.h"
 
@@ -13,6 +14,7 @@ struct Form1Fixture : FakeServices
     explicit Form1Fixture(TempAppDir::Content content = TempAppDir::Content::ShippedData);
 
     LocalHttpServer vendorSite;
+    SearchEngineSettings engines;
     std::unique_ptr<Form1> form;
 
     // Builds the window; the start-up sequence is left to the test.

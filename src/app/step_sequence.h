@@ -5,9 +5,9 @@
 
 #include <functional>
 
-// Steps that run in order, each on its own: a step that fails is skipped and the next one runs,
-// and nobody is told.
-class StartupSequence
+// Named steps that run in order, each on its own (the start-up, the closing): a step that fails
+// is skipped and the next one runs, and nobody is told.
+class StepSequence
 {
 public:
     struct Step
@@ -21,7 +21,7 @@ public:
     // Runs every step once; returns the names of the steps that failed.
     QStringList run() const;
 
-    QStringList names() const;
+    const QList<Step> &steps() const { return m_steps; }
 
 private:
     QList<Step> m_steps;

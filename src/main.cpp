@@ -29,8 +29,8 @@ int main(int, char *argv[])
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     const AppDir appDir = AppDir::ofExecutable();
     // A save cut short by a crash leaves its temporary beside the file; they must not pile up.
-    removeStaleSaveTemporaries(appDir.root(), {QStringLiteral("vlbr.ini"), QStringLiteral("numlist.cfg"),
-                                               QStringLiteral("ABC.ini"), QStringLiteral("Txt.ini")});
+    removeStaleSaveTemporaries(appDir.userRoot(), {QStringLiteral("vlbr.ini"), QStringLiteral("numlist.cfg"),
+                                                   QStringLiteral("ABC.ini"), QStringLiteral("Txt.ini")});
     removeStaleSaveTemporaries(appDir.path(u"\\Data\\Txt"), {QStringLiteral("*.txt")});
     installChineseTranslations(app, appDir.root());
 

@@ -76,7 +76,7 @@ void Form1::buildPanes(const SearchEngineSettings &engines)
     Services &s = m_services;
     m_navigationPane = new NavigationPane(s.appDir, s.browser, s.messages, engines, this);
     m_musicPane = new WebPane(s.browser, QStringLiteral("WebBrowser2"), WebPane::Body::FittedToTheView, this);
-    m_favoritesPane = new FavoritesPane(s.browser, this);
+    m_favoritesPane = new FavoritesPane(s.appDir, s.browser, s.messages, this);
     m_tvPane = new TvPane(s.appDir, s.browser, this);
     QWidget *remindersPane = new QWidget(this);
     m_gamesPane = new WebPane(s.browser, QStringLiteral("WebBrowser4"), WebPane::Body::AsThePageHasIt, this);
@@ -129,7 +129,7 @@ void Form1::defineSequences()
     // Steps whose panes are still to come run as empty steps, so that the order stays whole.
     const auto pending = [] { return true; };
 
-    m_startup.add(u"列表关闭改名"_s, pending);
+    m_startup.add(u"列表关闭改名"_s, done([this] { m_favoritesPane->turnLabelEditingOff(); }));
     m_startup.add(u"导航页面"_s, done([nav] { nav->navigateLocalTabs(); }));
     m_startup.add(u"官网与网购页面"_s,
                   done([this, nav] { nav->navigateVendorTabs(m_vendor.VendorSiteBase); }));
@@ -144,9 +144,9 @@ void Form1::defineSequences()
     m_startup.add(u"窗口宽度"_s, [this] { return setStartWidth(); });
     m_startup.add(u"显示导航"_s, [this] { return showNavigationPane(); });
     m_startup.add(u"翻译语言列表"_s, pending);
-    m_startup.add(u"网址收藏"_s, pending);
+    m_startup.add(u"网址收藏"_s, done([this] { m_favoritesPane->网址收藏(); }));
     m_startup.add(u"提醒列表读取"_s, pending);
-    m_startup.add(u"建立收藏按钮"_s, pending);
+    m_startup.add(u"建立收藏按钮"_s, done([this] { m_favoritesPane->建立收藏按钮(); }));
     m_startup.add(u"搜索引擎列表"_s, done([nav] { nav->fillEngineList(); }));
     m_startup.add(u"显示窗口"_s, [this] { return showWindow(); });
 

@@ -3,22 +3,33 @@
 #include <QString>
 #include <QStringView>
 
-// The folder of the program's executable, where every file of the program lives.
-// Data paths are written as the program's backslash-led literals ("\vlbr.ini", "\Data\Txt\");
-// this is the one place that turns them into real paths.
+// Where the program's files are. Data paths are written as the program's backslash-led literals
+// ("\vlbr.ini", "\Data\Txt\"); this is the one place that turns them into real paths.
+//
+// Everything shipped (pages, pictures, the skin, the cursor, the link list) is read from the
+// folder of the executable. The files the program writes (the settings, favourites, reminder and
+// note files) live in the user folder: the same folder when it can be written to, as in a copy on
+// a USB stick, otherwise a folder of the user's own, so that an installed copy keeps them too.
 class AppDir
 {
 public:
-    explicit AppDir(QString root);
+    // userRoot empty: the user's files live in root as well.
+    explicit AppDir(QString root, QString userRoot = {});
 
+    // The executable's folder, and the user folder decided once: that folder when a file can be
+    // created in it, otherwise $XDG_DATA_HOME/velbrin (~/.local/share/velbrin), created with its
+    // note folder.
     static AppDir ofExecutable();
 
-    // The folder itself, without a trailing separator.
+    // The folders themselves, without a trailing separator.
     QString root() const { return m_root; }
+    QString userRoot() const { return m_userRoot; }
 
-    // root + literal, with every backslash of the literal turned into the path separator.
+    // The folder + literal, with every backslash of the literal turned into the path separator:
+    // the user folder for the files the program writes, the executable's folder for the rest.
     QString path(QStringView literal) const;
 
 private:
     QString m_root;
+    QString m_userRoot;
 };

@@ -2,6 +2,7 @@
 
 #include <unicode/ucnv.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -30,6 +31,9 @@ QByteArray encode(QStringView text)
 {
     if (text.isEmpty())
         return {};
+    // GBK keeps ASCII as it is, and most names and values are plain ASCII: no converter needed.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLatin1();
     Converter converter = openGbk();
     if (!converter)
         return {};
@@ -49,6 +53,8 @@ QString decode(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return {};
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
     Converter converter = openGbk();
     if (!converter)
         return {};

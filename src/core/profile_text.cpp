@@ -129,6 +129,12 @@ std::optional<QByteArrayView> ProfileText::value(QByteArrayView section, QByteAr
 {
     const QByteArray wantedSection = folded(withoutBlanks(section));
     const QByteArray wantedKey = folded(withoutBlanks(key));
+    if (m_indexed) {
+        const auto found = m_keyLines.constFind(KeyId{wantedSection, wantedKey});
+        if (found == m_keyLines.cend())
+            return std::nullopt;
+        return keyLine(m_lines[*found].text)->value;
+    }
     bool inSection = false;
     for (qsizetype i = m_first; i >= 0; i = m_lines[i].next) {
         const QByteArrayView text = m_lines[i].text;
@@ -146,10 +152,15 @@ std::optional<QByteArrayView> ProfileText::value(QByteArrayView section, QByteAr
     return std::nullopt;
 }
 
-void ProfileText::setValue(QByteArrayView section, QByteArrayView key, QByteArrayView value)
+void ProfileText::index()
 {
     if (!m_indexed)
         buildIndex();
+}
+
+void ProfileText::setValue(QByteArrayView section, QByteArrayView key, QByteArrayView value)
+{
+    index();
     const QByteArrayView sectionText = withoutBlanks(section);
     const QByteArrayView keyText = withoutBlanks(key);
     const KeyId id{folded(sectionText), folded(keyText)};
@@ -179,6 +190,8 @@ QByteArray ProfileText::bytes() const
 void ProfileText::buildIndex()
 {
     m_indexed = true;
+    // Nearly every line of a large file is a key line; growing the index step by step costs more.
+    m_keyLines.reserve(qsizetype(m_lines.size()));
     std::optional<QByteArray> current; // the section being read, unless it repeats an earlier name
     for (qsizetype i = m_first; i >= 0; i = m_lines[i].next) {
         const QByteArrayView text = m_lines[i].text;

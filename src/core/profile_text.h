@@ -33,8 +33,12 @@ public:
     static bool canStore(QByteArrayView section, QByteArrayView key, QByteArrayView value);
 
     // The value of the key, without its outer blanks; empty when the section or key is missing.
-    // The view lasts as long as this text is not changed.
+    // The view lasts as long as this text is not changed. Once the index is built this is a
+    // lookup, otherwise a scan of the lines.
     std::optional<QByteArrayView> value(QByteArrayView section, QByteArrayView key) const;
+
+    // Builds the index now (a change builds it anyway), for a text that answers many reads.
+    void index();
 
     // Replaces the key's line, or adds the key after the last key line of its section, or
     // appends the section and the key at the end. The names must pass canStore.
@@ -62,7 +66,7 @@ private:
     qsizetype m_first = -1;
     qsizetype m_last = -1;
 
-    // Built on the first change, so that plain reads do not pay for it.
+    // Built on the first change or by index(), so that a few plain reads do not pay for it.
     bool m_indexed = false;
     QHash<QByteArray, qsizetype> m_sectionEnds; // the line after which the section's next key goes
     QHash<KeyId, qsizetype> m_keyLines;

@@ -1,10 +1,61 @@
 #include "favorites/favorites_pane.h"
 
+#include "favorites/favorite_dialog.h"
+#include "platform/browser.h"
+#include "platform/message_boxes.h"
 #include "platform/page_adjustments.h"
 #include "platform/pane_geometry.h"
+#include "platform/popup_menu.h"
+#include "platform/web_view.h"
 
-FavoritesPane::FavoritesPane(Browser &browser, QWidget *parent) : QWidget(parent)
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+
+namespace {
+
+// The sub-items of an entry, after its text.
+enum SubItem
 {
+    AddressItem = Qt::UserRole + 1,
+    NameItem,
+    TypeItem
+};
+
+const QString AddMoreAddress = QStringLiteral("add");
+
+} // namespace
+
+FavoritesPane::FavoritesPane(const AppDir &appDir, Browser &browser, MessageBoxes &messages, QWidget *parent)
+    : QWidget(parent), m_appDir(appDir), m_browser(browser), m_messages(messages),
+      m_file(appDir.path(u"\\numlist.cfg"))
+{
+    ImageList1 = {QIcon(appDir.path(u"\\Data\\Images\\favorite_general.png")),
+                  QIcon(appDir.path(u"\\Data\\Images\\favorite_media.png")),
+                  QIcon(appDir.path(u"\\Data\\Images\\favorite_add.png"))};
+
+    ListView1 = new QListWidget(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setGeometry(8, 0, PaneGeometry::ClientWidth, 297);
+    ListView1->setViewMode(QListView::IconMode);
+    ListView1->setIconSize(QSize(48, 48));
+    ListView1->setGridSize(QSize(96, 84));
+    ListView1->setMovement(QListView::Static);
+    ListView1->setResizeMode(QListView::Adjust);
+    ListView1->setWordWrap(true);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->viewport()->installEventFilter(this);
+
+    sc = popupMenu(
+        this, "sc", "收藏菜单",
+        {{"dkwz", "打开网址"}, {nullptr, "-"}, {"xg", "修改网址"}, {nullptr, "-"}, {"scwz", "删除网址"}});
+    connect(sc->findChild<QAction *>(QStringLiteral("dkwz")), &QAction::triggered, this,
+            &FavoritesPane::openSelected);
+    connect(sc->findChild<QAction *>(QStringLiteral("xg")), &QAction::triggered, this,
+            &FavoritesPane::modifySelected);
+    connect(sc->findChild<QAction *>(QStringLiteral("scwz")), &QAction::triggered, this,
+            &FavoritesPane::deleteSelected);
+
     WebBrowser6 = new WebView(browser, this);
     WebBrowser6->setObjectName(QStringLiteral("WebBrowser6"));
     WebBrowser6->setGeometry(8, 297, PaneGeometry::ClientWidth, 160);
@@ -17,4 +68,187 @@ FavoritesPane::FavoritesPane(Browser &browser, QWidget *parent) : QWidget(parent
 void FavoritesPane::navigateSitesPage(const QString &vendorSiteBase)
 {
     WebBrowser6->Navigate(vendorSiteBase + QStringLiteral("html/wz.html"));
+}
+
+void FavoritesPane::网址收藏()
+{
+    const FavoritesFile::Loaded loaded = m_file.load();
+    switch (loaded.outcome) {
+    case FavoritesFile::Loaded::Outcome::NoCount:
+        return;
+    case FavoritesFile::Loaded::Outcome::Unreadable:
+        m_messages.warning(QStringLiteral("无法读取收藏文件 numlist.cfg，收藏列表暂时是空的。\n"
+                                          "为免覆盖其中原有的网址，本次运行不会写入这个文件："
+                                          "这期间添加、修改和删除的网址都不会保存。"));
+        return;
+    case FavoritesFile::Loaded::Outcome::Entries:
+        break;
+    }
+    for (const Favorite &entry : loaded.entries)
+        appendEntry(entry);
+    window()->show();
+    window()->repaint();
+    turnLabelEditingOff();
+}
+
+bool FavoritesPane::网址保存()
+{
+    QList<Favorite> entries;
+    for (int i = 0; i < ListView1->count(); ++i) {
+        if (!isAddMore(*ListView1->item(i)))
+            entries.append(entryOf(*ListView1->item(i)));
+    }
+    switch (m_file.save(entries)) {
+    case FavoritesFile::Saved::Yes:
+        return true;
+    case FavoritesFile::Saved::Failed:
+        m_messages.warning(QStringLiteral("收藏的网址没能保存到 numlist.cfg（文件可能是只读的，或者程序所在的"
+                                          "文件夹已不存在）。\n列表中的改动在程序下次启动时将会丢失。"));
+        return false;
+    case FavoritesFile::Saved::Withheld:
+        return false;
+    }
+    return false;
+}
+
+void FavoritesPane::建立收藏按钮()
+{
+    auto *item = new QListWidgetItem(ImageList1[2], QStringLiteral("添加更多"), ListView1);
+    item->setData(AddressItem, AddMoreAddress);
+    item->setData(NameItem, QString());
+    item->setData(TypeItem, QString());
+}
+
+void FavoritesPane::turnLabelEditingOff()
+{
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+Favorite FavoritesPane::entryOf(const QListWidgetItem &item)
+{
+    return {item.data(AddressItem).toString(), item.data(NameItem).toString(),
+            item.data(TypeItem).toString()};
+}
+
+bool FavoritesPane::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
+    if (watched != ListView1->viewport() || !(press || doubleClick))
+        return QWidget::eventFilter(watched, event);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    // The commands act on the entry under the pointer, or on none over blank space, never on
+    // one chosen earlier.
+    if (QListWidgetItem *pointed = ListView1->itemAt(mouse->position().toPoint()))
+        ListView1->setCurrentItem(pointed);
+    else
+        ListView1->clearSelection();
+    if (press && mouse->button() == Qt::RightButton) {
+        sc->popup(mouse->globalPosition().toPoint());
+        return true;
+    }
+    if (doubleClick && mouse->button() == Qt::LeftButton) {
+        openSelected();
+        return true;
+    }
+    return false;
+}
+
+void FavoritesPane::openSelected()
+{
+    const QListWidgetItem *item = selectedEntry();
+    if (!item || item->text().isEmpty()) {
+        m_messages.information(QStringLiteral("请选择要打开的网址!"));
+        return;
+    }
+    if (isAddMore(*item)) {
+        addThroughDialog();
+        return;
+    }
+    m_browser.open(entryOf(*item).address);
+}
+
+void FavoritesPane::modifySelected()
+{
+    QListWidgetItem *item = selectedEntry();
+    if (!item || item->text().isEmpty()) {
+        m_messages.information(QStringLiteral("请选择要修改的网址后再进行修改!"));
+        return;
+    }
+    if (isAddMore(*item)) {
+        m_messages.information(QStringLiteral("这是添加按钮!"));
+        return;
+    }
+    FavoriteDialog Form3(FavoriteDialog::Purpose::Modify, m_appDir, this);
+    Form3.fill(entryOf(*item));
+    if (Form3.exec() != QDialog::Accepted)
+        return;
+    // The modified entry moves to the end of the favourites.
+    appendEntry(Form3.favorite());
+    delete item;
+    saveChangedList();
+}
+
+void FavoritesPane::deleteSelected()
+{
+    QListWidgetItem *item = selectedEntry();
+    if (!item || item->text().isEmpty()) {
+        m_messages.information(QStringLiteral("请先选择要删除的网址!"));
+        return;
+    }
+    if (isAddMore(*item)) {
+        m_messages.information(QStringLiteral("这是添加按钮!"));
+        return;
+    }
+    removeAddMore();
+    delete item;
+    if (网址保存()) {
+        ListView1->clear();
+        网址收藏();
+    }
+    // After a failed save the list keeps what the user sees.
+    建立收藏按钮();
+}
+
+void FavoritesPane::addThroughDialog()
+{
+    FavoriteDialog Form2(FavoriteDialog::Purpose::Add, m_appDir, this);
+    if (Form2.exec() != QDialog::Accepted)
+        return;
+    appendEntry(Form2.favorite());
+    saveChangedList();
+}
+
+QListWidgetItem *FavoritesPane::selectedEntry() const
+{
+    const QList<QListWidgetItem *> selected = ListView1->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+bool FavoritesPane::isAddMore(const QListWidgetItem &item)
+{
+    return item.data(AddressItem).toString() == AddMoreAddress;
+}
+
+void FavoritesPane::appendEntry(const Favorite &entry)
+{
+    auto *item = new QListWidgetItem(ImageList1[entry.type == u"G" ? 0 : 1], entry.name, ListView1);
+    item->setData(AddressItem, entry.address);
+    item->setData(NameItem, entry.name);
+    item->setData(TypeItem, entry.type);
+}
+
+void FavoritesPane::removeAddMore()
+{
+    for (int i = ListView1->count() - 1; i >= 0; --i) {
+        if (isAddMore(*ListView1->item(i)))
+            delete ListView1->takeItem(i);
+    }
+}
+
+void FavoritesPane::saveChangedList()
+{
+    removeAddMore();
+    网址保存();
+    建立收藏按钮();
 }

@@ -1,18 +1,66 @@
 #pragma once
 
+#include "core/app_dir.h"
+#include "favorites/favorite.h"
+#include "favorites/favorites_file.h"
+
+#include <QIcon>
 #include <QWidget>
 
+#include <array>
+
 class Browser;
+class MessageBoxes;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
 class WebView;
 
-// The pane of 网址收藏: the user's favourites, with the vendor's page of sites beneath them.
+// The pane of 网址收藏: the user's favourites as large icons, ending in 添加更多, with their
+// menu, and the vendor's page of sites beneath them.
 class FavoritesPane final : public QWidget
 {
     Q_OBJECT
 public:
-    FavoritesPane(Browser &browser, QWidget *parent);
+    FavoritesPane(const AppDir &appDir, Browser &browser, MessageBoxes &messages, QWidget *parent);
 
     void navigateSitesPage(const QString &vendorSiteBase);
 
-    WebView *WebBrowser6; // the vendor's page of sites
+    // Appends the entries of numlist.cfg to the list, then shows the window.
+    void 网址收藏();
+    // Writes the list's entries to numlist.cfg; false, the user told, when they could not be kept.
+    bool 网址保存();
+    // Appends the add-more entry at the end of the list.
+    void 建立收藏按钮();
+    // The user cannot rename the entries in place.
+    void turnLabelEditingOff();
+
+    // The entry an item of the list stands for: its address, name and type sub-items.
+    static Favorite entryOf(const QListWidgetItem &item);
+
+    QListWidget *ListView1;          // the favourites
+    std::array<QIcon, 3> ImageList1; // pictures 1 综合类型, 2 影音娱乐, 3 添加更多
+    QMenu *sc;                       // 收藏菜单
+    WebView *WebBrowser6;            // the vendor's page of sites
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void openSelected();
+    void modifySelected();
+    void deleteSelected();
+    void addThroughDialog();
+
+    QListWidgetItem *selectedEntry() const;
+    static bool isAddMore(const QListWidgetItem &item);
+    void appendEntry(const Favorite &entry);
+    void removeAddMore();
+    // The list changed: saves it and puts the add-more entry back at its end.
+    void saveChangedList();
+
+    AppDir m_appDir;
+    Browser &m_browser;
+    MessageBoxes &m_messages;
+    FavoritesFile m_file;
 };

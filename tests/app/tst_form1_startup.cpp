@@ -11,12 +11,15 @@
 
 #include <QPlainTextEdit>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -169,6 +172,33 @@ private Q_SLOTS:
                      qPrintable(name));
             QCOMPARE(view->requestedAddress(), address);
         }
+    }
+
+    // An installed copy keeps the user's files in a folder of their own: a setting saved through
+    // the dialog lands there, not beside the program, and the next start reads it back.
+    void settingsOfAnInstalledCopyLiveInTheUserFolder()
+    {
+        Form1Fixture fixture;
+        QTemporaryDir userFolder;
+        fixture.services.appDir = AppDir(fixture.dir.appDir().root(), userFolder.path());
+        Form1 &form = fixture.build();
+        form.load();
+        namedChild<QAction>(form, "cxsz")->trigger();
+        Form6 *dialog = openSettingsDialog();
+        QVERIFY(dialog);
+        namedChild<QCheckBox>(*dialog, "Check6")->setChecked(true);
+        fixture.messages.answers = {false}; // no restart now
+        namedChild<QPushButton>(*dialog, "Command1")->click();
+        dialog->close();
+
+        QVERIFY(!QFile::exists(fixture.dir.appDir().root() + "/vlbr.ini"));
+        QFile saved(userFolder.path() + "/vlbr.ini");
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().startsWith(GbkFixtures::updateSection(GbkFixtures::Yes)));
+
+        fixture.form.reset();
+        fixture.build().load();
+        QVERIFY(fixture.form->startupSettings().updateCheck);
     }
 
     void theWindowAsItOpens()

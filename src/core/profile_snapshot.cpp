@@ -1,0 +1,24 @@
+#include "core/profile_snapshot.h"
+
+#include "core/atomic_file.h"
+#include "core/gbk_chars.h"
+#include "core/gbk_codec.h"
+
+ProfileSnapshot::ProfileSnapshot(const QString &path) : ProfileSnapshot(readWholeFile(path)) {}
+
+ProfileSnapshot::ProfileSnapshot(const std::optional<QByteArray> &bytes)
+    : m_readable(bytes.has_value()), m_text(bytes.value_or(QByteArray()))
+{
+    m_text.index();
+}
+
+QString ProfileSnapshot::value(const QString &section, const QString &key, const QString &defaultValue,
+                               qint32 capacity) const
+{
+    if (capacity < 1)
+        return {};
+    const QByteArray fallback = GbkCodec::encode(defaultValue);
+    const QByteArrayView source =
+        m_text.value(GbkCodec::encode(section), GbkCodec::encode(key)).value_or(QByteArrayView(fallback));
+    return GbkCodec::decode(source.first(GbkChars::fittingPrefix(source, capacity - 1)));
+}

@@ -1,0 +1,73 @@
+#include "favorites/favorites_file.h"
+
+#include "core/profile_file.h"
+#include "core/profile_snapshot.h"
+
+#include <optional>
+
+namespace {
+
+const QString CountSection = QStringLiteral("MEUserData");
+const QString CountKey = QStringLiteral("Incout");
+const QString AddressKey = QStringLiteral("Imis1");
+const QString NameKey = QStringLiteral("Imis2");
+const QString TypeKey = QStringLiteral("Imis3");
+
+// The program writes the count as plain decimal digits within 16 bits; anything else was not
+// written by it, and loading nothing from it would let the next save overwrite its entries.
+std::optional<int> entryCount(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    }
+    bool ok = false;
+    const int count = text.toInt(&ok);
+    return ok && count <= 32767 ? std::optional<int>(count) : std::nullopt;
+}
+
+} // namespace
+
+FavoritesFile::FavoritesFile(QString path) : m_path(std::move(path)) {}
+
+FavoritesFile::Loaded FavoritesFile::load()
+{
+    const ProfileSnapshot file(m_path);
+    if (!file.isReadable()) {
+        m_withheld = true;
+        return {Loaded::Outcome::Unreadable, {}};
+    }
+    const QString countText = file.value(CountSection, CountKey);
+    if (countText.isEmpty())
+        return {Loaded::Outcome::NoCount, {}};
+    const std::optional<int> count = entryCount(countText);
+    if (!count) {
+        m_withheld = true;
+        return {Loaded::Outcome::Unreadable, {}};
+    }
+    QList<Favorite> entries;
+    for (int i = 1; i <= *count; ++i) {
+        const QString section = QString::number(i);
+        const QString type = file.value(section, TypeKey);
+        if (type != u"G" && type != u"M")
+            continue;
+        entries.append({file.value(section, AddressKey), file.value(section, NameKey), type});
+    }
+    return {Loaded::Outcome::Entries, entries};
+}
+
+FavoritesFile::Saved FavoritesFile::save(const QList<Favorite> &entries)
+{
+    if (m_withheld)
+        return Saved::Withheld;
+    QList<ProfileEntry> keys;
+    keys.reserve(1 + 3 * entries.size());
+    keys.append({CountSection, CountKey, QString::number(entries.size())});
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QString section = QString::number(i + 1);
+        keys.append({section, AddressKey, entries[i].address});
+        keys.append({section, NameKey, entries[i].name});
+        keys.append({section, TypeKey, entries[i].type});
+    }
+    return ProfileWriteMany(keys, m_path) ? Saved::Yes : Saved::Failed;
+}

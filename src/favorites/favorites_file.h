@@ -1,0 +1,44 @@
+#pragma once
+
+#include "favorites/favorite.h"
+
+#include <QList>
+#include <QString>
+
+// The favourites file numlist.cfg: the count under [MEUserData] Incout, then one section per
+// entry, numbered from 1 in list order, with Imis1 (address), Imis2 (name) and Imis3 (type).
+class FavoritesFile
+{
+public:
+    explicit FavoritesFile(QString path);
+
+    struct Loaded
+    {
+        enum class Outcome
+        {
+            NoCount,    // no file, or no Incout in it: there is nothing to load
+            Entries,    // the entries of types "G" and "M" among the first Incout sections
+            Unreadable, // the file exists but cannot be read, or its Incout is not a count
+        };
+        Outcome outcome;
+        QList<Favorite> entries;
+    };
+
+    // Reads the whole file once. After an Unreadable load the file is never written by this
+    // object, so that the favourites it may still hold are not overwritten.
+    Loaded load();
+
+    enum class Saved
+    {
+        Yes,
+        Failed,   // the file keeps what it held before
+        Withheld, // not written, since it could not be read
+    };
+
+    // Rewrites the count and sections 1..n in one atomic replace; higher sections stay as they are.
+    Saved save(const QList<Favorite> &entries);
+
+private:
+    QString m_path;
+    bool m_withheld = false;
+};

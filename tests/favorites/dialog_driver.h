@@ -1,0 +1,79 @@
+#pragma once
+
+#include "favorites/favorite_dialog.h"
+#include "support/named_child.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// Working the add and modify dialogs as a user does, through their controls' object names.
+namespace DialogDriver {
+
+// Replaces the box's text as a user would: select everything, then type over it, Chinese
+// characters through the input method.
+inline void typeInto(QLineEdit *box, const QString &text)
+{
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(box, c.toLatin1());
+            continue;
+        }
+        QInputMethodEvent commit;
+        commit.setCommitString(c);
+        QCoreApplication::sendEvent(box, &commit);
+    }
+}
+
+inline QLineEdit *box(const QWidget &dialog, const char *name)
+{
+    return namedChild<QLineEdit>(dialog, QString::fromUtf8(name));
+}
+
+inline void click(const QWidget &dialog, const char *name)
+{
+    QTest::mouseClick(namedChild<QAbstractButton>(dialog, QString::fromUtf8(name)), Qt::LeftButton);
+}
+
+// The second panel of the status bar, where the dialog's messages go.
+inline QString statusText(const QWidget &dialog)
+{
+    return namedChild<QLabel>(*namedChild<QStatusBar>(dialog, "S1"), "Panel2")->text();
+}
+
+// Works the next modal dialog once it is open; returns where the test learns what opened
+// ("Form2 添加网址"), "none" while nothing did.
+inline std::shared_ptr<QString> whenDialogOpens(std::function<void(FavoriteDialog &)> work)
+{
+    auto seen = std::make_shared<QString>(QStringLiteral("none"));
+    QTimer::singleShot(0, [seen, work = std::move(work)] {
+        auto *dialog = qobject_cast<FavoriteDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        *seen = dialog->objectName() + u' ' + dialog->windowTitle();
+        work(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    return seen;
+}
+
+// Types the entry into the open dialog, chooses its type and presses 确定.
+inline void enter(FavoriteDialog &dialog, const QString &name, const QString &address, const char *typeOption)
+{
+    typeInto(box(dialog, "Text2"), name);
+    typeInto(box(dialog, "Text1"), address);
+    click(dialog, typeOption);
+    click(dialog, "Command1");
+}
+
+} // namespace DialogDriver

@@ -1,0 +1,407 @@
+#include "dialog_driver.h"
+#include "favorites/favorites_pane.h"
+#include "favorites_fixtures.h"
+#include "support/fake_services.h"
+#include "support/named_child.h"
+#include "support/test_main.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+
+#include <memory>
+
+using namespace DialogDriver;
+using namespace FavoritesFixtures;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr char16_t File[] = u"\\numlist.cfg";
+
+// The favourites pane on its own, over test doubles and a program folder with the shipped pictures.
+struct PaneFixture : FakeServices
+{
+    PaneFixture() : FakeServices(TempAppDir::Content::ShippedData) {}
+
+    FavoritesPane &build()
+    {
+        pane = std::make_unique<FavoritesPane>(dir.appDir(), browser, messages, nullptr);
+        pane->resize(729, 457);
+        return *pane;
+    }
+
+    // As the start-up does it: the file loaded, then the add-more entry; the pane on screen.
+    FavoritesPane &start()
+    {
+        build();
+        pane->网址收藏();
+        pane->建立收藏按钮();
+        pane->show();
+        if (!QTest::qWaitForWindowExposed(pane.get()))
+            qFatal("the favourites pane did not come up");
+        return *pane;
+    }
+
+    QStringList captions() const
+    {
+        QStringList texts;
+        for (int i = 0; i < pane->ListView1->count(); ++i)
+            texts.append(pane->ListView1->item(i)->text());
+        return texts;
+    }
+
+    QPoint centreOf(int row) const
+    {
+        return pane->ListView1->visualItemRect(pane->ListView1->item(row)).center();
+    }
+
+    QWidget *viewport() const { return pane->ListView1->viewport(); }
+
+    void select(int row) { QTest::mouseClick(viewport(), Qt::LeftButton, {}, centreOf(row)); }
+
+    void doubleClick(int row) { QTest::mouseDClick(viewport(), Qt::LeftButton, {}, centreOf(row)); }
+
+    void choose(const char *menuItem)
+    {
+        namedChild<QAction>(*pane->sc, QString::fromUtf8(menuItem))->trigger();
+    }
+
+    std::unique_ptr<FavoritesPane> pane;
+};
+
+const QString AddMore = u"添加更多"_s;
+
+} // namespace
+
+class TestFavoritesPane : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void entriesStandBeforeAddMore()
+    {
+        PaneFixture fixture;
+        fixture.dir.write(File, fileOf(3));
+        FavoritesPane &pane = fixture.start();
+        QCOMPARE(fixture.captions(), QStringList({u"新闻"_s, u"音乐"_s, u"地图"_s, AddMore}));
+        const auto picture = [&](int row) { return pane.ListView1->item(row)->icon().cacheKey(); };
+        QCOMPARE(picture(0), pane.ImageList1[0].cacheKey());
+        QCOMPARE(picture(1), pane.ImageList1[1].cacheKey());
+        QCOMPARE(picture(2), pane.ImageList1[0].cacheKey());
+        QCOMPARE(picture(3), pane.ImageList1[2].cacheKey());
+        for (const QIcon &icon : pane.ImageList1)
+            QVERIFY(!icon.pixmap(48, 48).isNull());
+        QVERIFY(fixture.messages.shown.isEmpty());
+    }
+
+    void menuHoldsItsItems()
+    {
+        PaneFixture fixture;
+        const QMenu *sc = fixture.build().sc;
+        QCOMPARE(sc->objectName(), u"sc"_s);
+        QCOMPARE(sc->title(), u"收藏菜单"_s);
+        QStringList captions;
+        for (const QAction *action : sc->actions())
+            captions.append(action->isSeparator() ? u"-"_s : action->text());
+        QCOMPARE(captions, QStringList({u"打开网址"_s, u"-"_s, u"修改网址"_s, u"-"_s, u"删除网址"_s}));
+    }
+
+    void loadShowsTheWindowOnlyWhenThereIsACount_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("shown");
+
+        QTest::newRow("no file") << QByteArray() << false;
+        QTest::newRow("Incout 0") << countSection("0") << true;
+        QTest::newRow("Incout 2") << fileOf(2) << true;
+    }
+    void loadShowsTheWindowOnlyWhenThereIsACount()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, shown);
+        PaneFixture fixture;
+        if (!file.isNull())
+            fixture.dir.write(File, file);
+        FavoritesPane &pane = fixture.build();
+        pane.网址收藏();
+        QCOMPARE(pane.isVisible(), shown);
+        QCOMPARE(pane.ListView1->editTriggers() == QAbstractItemView::NoEditTriggers, shown);
+        QVERIFY(fixture.messages.shown.isEmpty());
+    }
+
+    void openHandsTheAddressOverAsOneArgument_data()
+    {
+        QTest::addColumn<QByteArray>("storedAddress");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("byDoubleClick");
+
+        QTest::newRow("menu") << QByteArray("http://news.cn") << u"http://news.cn"_s << false;
+        QTest::newRow("double-click") << QByteArray("http://news.cn") << u"http://news.cn"_s << true;
+        // http://a.cn/新 闻?q=1 2
+        QTest::newRow("Chinese and spaces")
+            << QByteArray("http://a.cn/\xD0\xC2 \xCE\xC5?q=1 2") << u"http://a.cn/新 闻?q=1 2"_s << true;
+        QTest::newRow("secure") << QByteArray("https://a.cn/x") << u"https://a.cn/x"_s << false;
+    }
+    void openHandsTheAddressOverAsOneArgument()
+    {
+        QFETCH(QByteArray, storedAddress);
+        QFETCH(QString, address);
+        QFETCH(bool, byDoubleClick);
+        PaneFixture fixture;
+        fixture.dir.write(File, countSection("1") + entrySection(1, storedAddress, News, "G"));
+        fixture.start();
+        if (byDoubleClick) {
+            fixture.doubleClick(0);
+        } else {
+            fixture.select(0);
+            fixture.choose("dkwz");
+        }
+        QCOMPARE(fixture.launcher.started,
+                 QList<LaunchCommand>({{u"explorer.exe"_s, {address}, ShowMode::MinimizedWithFocus}}));
+        QVERIFY(fixture.messages.shown.isEmpty());
+    }
+
+    void openRefusesAnythingButWebAndMail_data()
+    {
+        QTest::addColumn<QByteArray>("storedAddress");
+
+        QTest::newRow("program file") << QByteArray("C:\\Windows\\x.exe");
+        QTest::newRow("network share") << QByteArray("\\\\host\\share\\x.exe");
+        QTest::newRow("local file") << QByteArray("file:///C:/x.exe");
+        QTest::newRow("empty") << QByteArray("");
+    }
+    void openRefusesAnythingButWebAndMail()
+    {
+        QFETCH(QByteArray, storedAddress);
+        PaneFixture fixture;
+        fixture.dir.write(File, countSection("1") + entrySection(1, storedAddress, News, "G"));
+        fixture.start();
+        fixture.doubleClick(0);
+        QVERIFY(fixture.launcher.started.isEmpty());
+        QCOMPARE(fixture.messages.shown.size(), 1);
+        QCOMPARE(fixture.messages.shown[0].text,
+                 u"无法打开“%1”：这不是一个网页或邮件地址。"_s.arg(QString::fromLatin1(storedAddress)));
+    }
+
+    void commandsNeedASelection_data()
+    {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("dkwz") << u"dkwz"_s << u"请选择要打开的网址!"_s;
+        QTest::newRow("xg") << u"xg"_s << u"请选择要修改的网址后再进行修改!"_s;
+        QTest::newRow("scwz") << u"scwz"_s << u"请先选择要删除的网址!"_s;
+    }
+    void commandsNeedASelection()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QString, message);
+        PaneFixture fixture;
+        fixture.dir.write(File, fileOf(2));
+        fixture.start();
+        fixture.choose(qPrintable(menuItem));
+        QCOMPARE(fixture.messages.texts(), QStringList{message});
+        QCOMPARE(fixture.messages.shown[0].form, MessageBoxes::Form::Information);
+        QCOMPARE(fixture.dir.read(File), fileOf(2));
+        QVERIFY(fixture.launcher.started.isEmpty());
+    }
+
+    void modifyAndDeleteRefuseTheAddButton_data()
+    {
+        QTest::addColumn<QString>("menuItem");
+        QTest::newRow("xg") << u"xg"_s;
+        QTest::newRow("scwz") << u"scwz"_s;
+    }
+    void modifyAndDeleteRefuseTheAddButton()
+    {
+        QFETCH(QString, menuItem);
+        PaneFixture fixture;
+        fixture.dir.write(File, fileOf(2));
+        fixture.start();
+        fixture.select(2);
+        fixture.choose(qPrintable(menuItem));
+        QCOMPARE(fixture.messages.texts(), QStringList{u"这是添加按钮!"_s});
+        QCOMPARE(fixture.captions(), QStringList({u"新闻"_s, u"音乐"_s, AddMore}));
+        QCOMPARE(fixture.dir.read(File), fileOf(2));
+    }
+
+    void addButtonOpensTheAddDialog()
+    {
+        PaneFixture fixture;
+        fixture.start();
+        QCOMPARE(fixture.captions(), QStringList{AddMore});
+        const auto seen = whenDialogOpens([](FavoriteDialog &) {});
+        fixture.doubleClick(0);
+        QCOMPARE(*seen, u"Form2 添加网址"_s);
+        // Given up: nothing is written.
+        QCOMPARE(fixture.captions(), QStringList{AddMore});
+        QVERIFY(!QFileInfo::exists(fixture.dir.path(File)));
+    }
+
+    void addedEntryIsSavedAsTheLastSection()
+    {
+        PaneFixture fixture;
+        fixture.dir.write(File, fileOf(2));
+        fixture.start();
+        const auto seen = whenDialogOpens(
+            [](FavoriteDialog &dialog) { enter(dialog, u"地图"_s, u"http://maps.net"_s, "Option1"); });
+        fixture.doubleClick(2);
+        QCOMPARE(*seen, u"Form2 添加网址"_s);
+        QCOMPARE(fixture.captions(), QStringList({u"新闻"_s, u"音乐"_s, u"地图"_s, AddMore}));
+        QCOMPARE(fixture.pane->ListView1->item(2)->icon().cacheKey(), fixture.pane->ImageList1[0].cacheKey());
+        QCOMPARE(fixture.dir.read(File), fileOf(3));
+        QVERIFY(fixture.messages.shown.isEmpty());
+    }
+
+    void modifiedEntryMovesToTheEnd()
+    {
+        PaneFixture fixture;
+        fixture.dir.write(File, fileOf(3));
+        fixture.start();
+        fixture.select(1);
+        QString filled;
+        const auto seen = whenDialogOpens([&](FavoriteDialog &dialog) {
+            filled = box(dialog, "Text1")->text() + u' ' + box(dialog, "Text2")->text() + u' ' +
+                     (namedChild<QRadioButton>(dialog, "Option2")->isChecked() ? u"M"_s : u"?"_s);
+            enter(dialog, u"视频"_s, u"http://videos.tv"_s, "Option2");
+        });
+        fixture.choose("xg");
+        QCOMPARE(*seen, u"Form3 修改网址"_s);
+        QCOMPARE(filled, u"http://music.com 音乐 M"_s);
+        QCOMPARE(fixture.captions(), QStringList({u"新闻"_s, u"地图"_s, u"视频"_s, AddMore}));
+        QCOMPARE(fixture.dir.read(File), countSection("3") + entrySection(1, "http://news.cn", News, "G") +
+                                             entrySection(2, "http://maps.net", Maps, "G") +
+                                             entrySection(3, "http://videos.tv", Videos, "M"));
+    }
+
+    void changedTypeSurvivesARestart()
+    {
+        PaneFixture fixture;
+        fixture.dir.write(File, fileOf(2));
+        fixture.start();
+        fixture.select(1);
+        whenDialogOpens([](FavoriteDialog &dialog) { click(dialog, "Option1"), click(dialog, "Command1"); });
+        fixture.choose("xg");
+
+        FavoritesPane &again = fixture.start();
+        QCOMPARE(fixture.captions(), QStringList({u"新闻"_s, u"音乐"_s, AddMore}));
+        QCOMPARE(again.ListView1->item(1)->icon().cacheKey(), again.ImageList1[0].cacheKey());
+        QCOMPARE(fixture.dir.read(File), countSection("2") + entrySection(1, "http://news.cn", News, "G") +
+                                             entrySection(2, "http://music.com", Music, "G"));
+    }
+
+    void deletingTheSecondOfThreeRenumbers()
+    {
+        PaneFixture fixture;
+        fixture.dir.write(File, fileOf(3));
+        fixture.start();
+        fixture.select(1);
+        fixture.choose("scwz");
+        QCOMPARE(fixture.captions(), QStringList({u"新闻"_s, u"地图"_s, AddMore}));
+        QCOMPARE(fixture.dir.read(File), countSection("2") + entrySection(1, "http://news.cn", News, "G") +
+                                             entrySection(2, "http://maps.net", Maps, "G") +
+                                             entrySection(3, "http://maps.net", Maps, "G"));
+        QVERIFY(fixture.messages.shown.isEmpty());
+    }
+
+    void deletingTheOnlyFavoriteLeavesTheAddButton()
+    {
+        PaneFixture fixture;
+        fixture.dir.write(File, fileOf(1));
+        fixture.start();
+        fixture.select(0);
+        fixture.choose("scwz");
+        QCOMPARE(fixture.captions(), QStringList{AddMore});
+        QCOMPARE(fixture.dir.read(File), countSection("0") + sectionsOf(1));
+    }
+
+    // A right-click acts on what is under the pointer: an entry it selects, or blank space that
+    // leaves nothing selected.
+    void rightClickChoosesWhatItPointsAt()
+    {
+        PaneFixture fixture;
+        fixture.dir.write(File, fileOf(3));
+        FavoritesPane &pane = fixture.start();
+        fixture.select(0);
+        QTest::mousePress(fixture.viewport(), Qt::RightButton, {}, fixture.centreOf(2));
+        QVERIFY(pane.sc->isVisible());
+        pane.sc->hide();
+        fixture.choose("scwz");
+        QCOMPARE(fixture.captions(), QStringList({u"新闻"_s, u"音乐"_s, AddMore}));
+
+        fixture.select(1);
+        QTest::mousePress(fixture.viewport(), Qt::RightButton, {}, QPoint(700, 280));
+        QVERIFY(pane.sc->isVisible());
+        pane.sc->hide();
+        fixture.choose("scwz");
+        QCOMPARE(fixture.messages.texts(), QStringList{u"请先选择要删除的网址!"_s});
+        QCOMPARE(fixture.captions(), QStringList({u"新闻"_s, u"音乐"_s, AddMore}));
+    }
+
+    void failedSaveIsReportedAndTheListKeepsWhatTheUserSees()
+    {
+        PaneFixture fixture;
+        fixture.dir.write(File, fileOf(2));
+        QVERIFY(QFile::setPermissions(fixture.dir.path(File), QFile::ReadOwner | QFile::ReadGroup));
+        fixture.start();
+        whenDialogOpens(
+            [](FavoriteDialog &dialog) { enter(dialog, u"地图"_s, u"http://maps.net"_s, "Option1"); });
+        fixture.doubleClick(2);
+        QCOMPARE(fixture.captions(), QStringList({u"新闻"_s, u"音乐"_s, u"地图"_s, AddMore}));
+        fixture.select(0);
+        fixture.choose("scwz");
+        QCOMPARE(fixture.captions(), QStringList({u"音乐"_s, u"地图"_s, AddMore}));
+
+        const QString failed =
+            u"收藏的网址没能保存到 numlist.cfg（文件可能是只读的，或者程序所在的文件夹已不存在）。\n"
+            u"列表中的改动在程序下次启动时将会丢失。"_s;
+        QCOMPARE(fixture.messages.texts(), QStringList({failed, failed}));
+        QCOMPARE(fixture.messages.shown[0].form, MessageBoxes::Form::Warning);
+        QCOMPARE(fixture.dir.read(File), fileOf(2));
+    }
+
+    void unreadableFileWarnsOnceAndIsNeverWritten_data()
+    {
+        QTest::addColumn<QByteArray>("damagedCount"); // null: a folder stands where the file should be
+
+        QTest::newRow("folder in the file's place") << QByteArray();
+        QTest::newRow("damaged Incout") << QByteArray("two");
+    }
+    void unreadableFileWarnsOnceAndIsNeverWritten()
+    {
+        QFETCH(QByteArray, damagedCount);
+        PaneFixture fixture;
+        const QByteArray old = countSection(damagedCount) + sectionsOf(3);
+        if (damagedCount.isNull())
+            QVERIFY(QDir().mkpath(fixture.dir.path(File)));
+        else
+            fixture.dir.write(File, old);
+        fixture.start();
+        QCOMPARE(fixture.captions(), QStringList{AddMore});
+        QCOMPARE(
+            fixture.messages.texts(),
+            QStringList{
+                u"无法读取收藏文件 numlist.cfg，收藏列表暂时是空的。\n"
+                u"为免覆盖其中原有的网址，本次运行不会写入这个文件：这期间添加、修改和删除的网址都不会保存。"_s});
+
+        whenDialogOpens(
+            [](FavoriteDialog &dialog) { enter(dialog, u"地图"_s, u"http://maps.net"_s, "Option1"); });
+        fixture.doubleClick(0);
+        whenDialogOpens(
+            [](FavoriteDialog &dialog) { enter(dialog, u"新闻"_s, u"http://news.cn"_s, "Option2"); });
+        fixture.doubleClick(1);
+        fixture.select(0);
+        fixture.choose("scwz");
+        QCOMPARE(fixture.captions(), QStringList({u"新闻"_s, AddMore}));
+        QCOMPARE(fixture.messages.shown.size(), 1);
+        if (damagedCount.isNull())
+            QVERIFY(QFileInfo(fixture.dir.path(File)).isDir());
+        else
+            QCOMPARE(fixture.dir.read(File), old);
+    }
+};
+
+VELBRIN_TEST_MAIN(TestFavoritesPane)
+#include "tst_favorites_pane.moc"

@@ -2,6 +2,7 @@
 
 #include "core/app_dir.h"
 #include "favorites/favorite_check.h"
+#include "platform/no_window_icon.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,10 +30,7 @@ QLabel *statusPanel(QStatusBar *bar, const char *name, int stretch)
 
 FavoriteDialog::FavoriteDialog(Purpose purpose, const AppDir &appDir, QWidget *parent) : QDialog(parent)
 {
-    // An empty icon would fall back to the application's; a transparent one leaves the title bar bare.
-    QPixmap blank(16, 16);
-    blank.fill(Qt::transparent);
-    setWindowIcon(QIcon(blank));
+    setWindowIcon(noWindowIcon());
     const bool adding = purpose == Purpose::Add;
     setObjectName(adding ? QStringLiteral("Form2") : QStringLiteral("Form3"));
     setWindowTitle(adding ? QStringLiteral("添加网址") : QStringLiteral("修改网址"));

@@ -6,6 +6,7 @@
 #include "platform/browser.h"
 #include "platform/clickable_label.h"
 #include "platform/message_boxes.h"
+#include "platform/no_window_icon.h"
 #include "platform/skin.h"
 #include "platform/web_view.h"
 
@@ -291,10 +292,7 @@ QWidget *Form6::buildAboutTab()
 
 void Form6::load()
 {
-    // An empty icon would fall back to the application's; a transparent one leaves the title bar bare.
-    QPixmap blank(16, 16);
-    blank.fill(Qt::transparent);
-    setWindowIcon(QIcon(blank));
+    setWindowIcon(noWindowIcon());
 
     Check6->setChecked(SettingKeys::isUpdateCheckOn(SettingKeys::UpdateCheck.read(m_iniPath)));
     for (int i = 0; i < int(colours.size()); ++i) {

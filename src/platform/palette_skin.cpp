@@ -1,7 +1,10 @@
 #include "platform/palette_skin.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QStyle>
 #include <QStyleFactory>
+#include <QWidget>
 
 void PaletteSkin::Skin_AttachEx(const QString &skinFile, const QString &)
 {
@@ -10,6 +13,9 @@ void PaletteSkin::Skin_AttachEx(const QString &skinFile, const QString &)
         return;
     // Fusion draws from the palette on every platform; native styles ignore parts of it.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (!m_plainPalette)
+        m_plainPalette = QApplication::palette();
+    qApp->installEventFilter(this);
     apply(0, 0, 0);
 }
 
@@ -19,8 +25,38 @@ void PaletteSkin::Skin_AdjustHSV(qint16 hue, qint16 saturation, qint16 brightnes
         apply(hue, saturation, brightness);
 }
 
+bool PaletteSkin::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType() && m_hiddenAtShift.remove(watched)) {
+        auto *widget = static_cast<QWidget *>(watched);
+        widget->style()->polish(widget);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void PaletteSkin::apply(int hue, int saturation, int brightness)
 {
-    QApplication::setPalette(m_skin->palette(hue, saturation, brightness));
-    qApp->setStyleSheet(m_skin->styleSheet(hue, saturation, brightness));
+    const QPalette skinPalette = m_skin->palette(hue, saturation, brightness).resolve(*m_plainPalette);
+    // A style sheet reads palette(role) from the application palette only, never from a widget's:
+    // the application palette carries the style sheet's colours, and the widgets draw from the
+    // skin's palette as the class palette of QWidget, set second because a new application
+    // palette drops the class palettes.
+    QApplication::setPalette(m_skin->styleSheetPalette(skinPalette, hue, saturation, brightness));
+    QApplication::setPalette(skinPalette, "QWidget");
+    m_hiddenAtShift.clear();
+    const QString styleSheet = m_skin->paletteStyleSheet(hue, saturation, brightness);
+    if (styleSheet != qApp->styleSheet()) {
+        qApp->setStyleSheet(styleSheet);
+        return;
+    }
+    // A widget reads palette(role) into its style when it is polished; most widgets are hidden
+    // at any time, and polishing them all would cost a shift several times as much.
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (!widget->testAttribute(Qt::WA_StyleSheet))
+            continue;
+        if (widget->isVisible())
+            widget->style()->polish(widget);
+        else
+            m_hiddenAtShift.insert(widget);
+    }
 }

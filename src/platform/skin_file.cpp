@@ -6,15 +6,48 @@
 #include <QMetaEnum>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
+
+struct NameableRole
+{
+    QPalette::ColorRole role;
+    const char *name;
+};
+
+// The roles a style sheet can read as palette(name); Qt 6.4 knows no name for the others.
+constexpr std::array<NameableRole, 17> NameableRoles{{
+    {QPalette::WindowText, "window-text"},
+    {QPalette::Button, "button"},
+    {QPalette::Light, "light"},
+    {QPalette::Midlight, "midlight"},
+    {QPalette::Dark, "dark"},
+    {QPalette::Mid, "mid"},
+    {QPalette::Text, "text"},
+    {QPalette::BrightText, "bright-text"},
+    {QPalette::ButtonText, "button-text"},
+    {QPalette::Base, "base"},
+    {QPalette::Window, "window"},
+    {QPalette::Shadow, "shadow"},
+    {QPalette::Highlight, "highlight"},
+    {QPalette::HighlightedText, "highlighted-text"},
+    {QPalette::Link, "link"},
+    {QPalette::LinkVisited, "link-visited"},
+    {QPalette::AlternateBase, "alternate-base"},
+}};
 
 // Moves a 0..1 value the given percentage of the way to 1 (positive) or to 0 (negative).
 float towards(float value, int percent)
 {
     const float limit = percent >= 0 ? 1.0f : 0.0f;
     return std::clamp(value + (limit - value) * float(std::abs(percent)) / 100.0f, 0.0f, 1.0f);
+}
+
+QString reference(const NameableRole &nameable)
+{
+    return QStringLiteral("palette(%1)").arg(QLatin1String(nameable.name));
 }
 
 } // namespace
@@ -56,6 +89,7 @@ SkinFile SkinFile::parse(const QString &text)
             skin.m_colours.append({trimmed.left(equals).trimmed(), colour});
     }
     skin.m_styleTemplate = style.join(u'\n');
+    skin.giveStyleSheetColoursRoles();
     return skin;
 }
 
@@ -87,9 +121,72 @@ QPalette SkinFile::palette(int hue, int saturation, int lightness) const
 
 QString SkinFile::styleSheet(int hue, int saturation, int lightness) const
 {
+    return substituted([&](const NamedColour &named) {
+        return shifted(named.colour, hue, saturation, lightness).name(QColor::HexRgb);
+    });
+}
+
+QString SkinFile::paletteStyleSheet(int hue, int saturation, int lightness) const
+{
+    return substituted([&](const NamedColour &named) {
+        const auto carried = m_paletteColours.constFind(named.name);
+        if (carried != m_paletteColours.cend())
+            return carried->reference;
+        return shifted(named.colour, hue, saturation, lightness).name(QColor::HexRgb);
+    });
+}
+
+QPalette SkinFile::styleSheetPalette(const QPalette &base, int hue, int saturation, int lightness) const
+{
+    QPalette palette = base;
+    // Rounded to #rrggbb as a colour written into the style sheet is, so that both draw alike.
+    for (const PaletteColour &carried : m_paletteColours)
+        palette.setColor(carried.role,
+                         QColor::fromRgb(shifted(carried.colour, hue, saturation, lightness).rgb()));
+    return palette;
+}
+
+QString SkinFile::substituted(const std::function<QString(const NamedColour &)> &text) const
+{
     QString sheet = m_styleTemplate;
     for (const NamedColour &named : m_colours)
-        sheet.replace(u'{' + named.name + u'}',
-                      shifted(named.colour, hue, saturation, lightness).name(QColor::HexRgb));
+        sheet.replace(u'{' + named.name + u'}', text(named));
     return sheet;
+}
+
+void SkinFile::giveStyleSheetColoursRoles()
+{
+    // Each name once, with its first colour: the one its {Name} becomes.
+    QList<NamedColour> used;
+    for (const NamedColour &named : m_colours) {
+        const auto isNamed = [&](const NamedColour &earlier) { return earlier.name == named.name; };
+        if (std::none_of(used.cbegin(), used.cend(), isNamed) &&
+            m_styleTemplate.contains(u'{' + named.name + u'}'))
+            used.append(named);
+    }
+    const QMetaEnum roleNames = QMetaEnum::fromType<QPalette::ColorRole>();
+    QList<NameableRole> free;
+    for (const NameableRole &nameable : NameableRoles) {
+        const QLatin1String ownName(roleNames.valueToKey(nameable.role));
+        const auto own = std::find_if(used.cbegin(), used.cend(),
+                                      [&](const NamedColour &named) { return named.name == ownName; });
+        if (own != used.cend())
+            m_paletteColours.insert(own->name, {nameable.role, reference(nameable), own->colour});
+        else
+            free.append(nameable);
+    }
+    for (const NamedColour &named : used) {
+        if (m_paletteColours.contains(named.name))
+            continue;
+        // Equal colours stay equal under every shift, so they can share a role.
+        const auto same = std::find_if(used.cbegin(), used.cend(), [&](const NamedColour &other) {
+            return other.colour == named.colour && m_paletteColours.contains(other.name);
+        });
+        if (same != used.cend()) {
+            m_paletteColours.insert(named.name, m_paletteColours.value(same->name));
+        } else if (!free.isEmpty()) {
+            const NameableRole role = free.takeFirst();
+            m_paletteColours.insert(named.name, {role.role, reference(role), named.colour});
+        }
+    }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QPalette>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // A skin: named colours and a style sheet that refers to them as {Name}.
@@ -31,9 +33,30 @@ public:
 
     QList<NamedColour> colours() const { return m_colours; }
     QPalette palette(int hue, int saturation, int lightness) const;
+    // The style sheet with every colour written out.
     QString styleSheet(int hue, int saturation, int lightness) const;
 
+    // The same style sheet reading its colours from the application palette, as palette(role), so
+    // that a shift needs a new palette rather than a new style sheet. A style sheet can name only
+    // seventeen roles: a role's own name reads its role, every other colour one that the style
+    // sheet does not name, equal colours one role; colours left without a role are written out.
+    QString paletteStyleSheet(int hue, int saturation, int lightness) const;
+    // `base` with the colours that paletteStyleSheet() reads in their roles.
+    QPalette styleSheetPalette(const QPalette &base, int hue, int saturation, int lightness) const;
+
 private:
+    // A colour of the style sheet that the application palette carries.
+    struct PaletteColour
+    {
+        QPalette::ColorRole role;
+        QString reference; // palette(name) as the style sheet writes it
+        QColor colour;
+    };
+
+    QString substituted(const std::function<QString(const NamedColour &)> &text) const;
+    void giveStyleSheetColoursRoles();
+
     QList<NamedColour> m_colours;
     QString m_styleTemplate;
+    QHash<QString, PaletteColour> m_paletteColours; // by the colour's name
 };

@@ -1,3 +1,11 @@
+# Under the sanitizers: what the web engine's own code does wrong (sized deletes of the wrong type,
+# singletons never freed) is not the program's, and an undefined behaviour stops the test.
+set(VELBRIN_ASAN_OPTIONS "new_delete_type_mismatch=0:detect_leaks=1")
+set(VELBRIN_SANITIZER_ENVIRONMENT
+  "ASAN_OPTIONS=${VELBRIN_ASAN_OPTIONS}"
+  "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/leaks.supp:print_suppressions=0"
+  "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+
 # velbrin_add_test(NAME SOURCES file... LIBRARIES lib... [CORE])
 # One Qt Test executable run by CTest under the offscreen platform, in its own temporary folders.
 # A CORE test links only the Qt Core support, so it proves its code needs no window system.
@@ -13,4 +21,7 @@ function(velbrin_add_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --disable-background-networking --no-first-run;LC_ALL=C.UTF-8"
     TIMEOUT 300)
+  if(VELBRIN_SANITIZE)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${VELBRIN_SANITIZER_ENVIRONMENT})
+  endif()
 endfunction()

@@ -1,0 +1,54 @@
+#include "translate/reply_text.h"
+
+using namespace Qt::StringLiterals;
+
+namespace GetPostByXmlHttp {
+
+QString UTF8EncodeURI(const QString &text)
+{
+    static constexpr char16_t hexDigits[] = u"0123456789ABCDEF";
+    const QByteArray bytes = text.toUtf8();
+    QString result;
+    result.reserve(bytes.size() * 3);
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        result += u'%';
+        result += QChar(hexDigits[value >> 4]);
+        result += QChar(hexDigits[value & 0xF]);
+    }
+    return result;
+}
+
+QString GetBetween(const QString &text, const QString &start, const QString &end)
+{
+    const qsizetype found = text.indexOf(start);
+    if (found < 0)
+        return {};
+    const qsizetype first = found + start.size();
+    const qsizetype stop = text.indexOf(end, first + 1);
+    if (stop < 0)
+        return {};
+    return text.mid(first, stop - first);
+}
+
+QString CleanReply(const QString &reply, const QString &mode)
+{
+    if (mode == u"GET") {
+        QString kept = reply.contains(u"]]]")
+                           ? GetBetween(reply, QStringLiteral("]],[["), QStringLiteral("]]]"))
+                           : GetBetween(reply, QStringLiteral("[[[\""), QStringLiteral("\","));
+        kept.replace(u"]],"_s, u"\r\n"_s);
+        kept.replace(u",["_s, u":"_s);
+        kept.remove(u'[');
+        kept.remove(u'"');
+        return kept;
+    }
+    QString kept = reply;
+    while (kept.contains(u"&amp;quot;"))
+        kept.replace(u"&amp;quot;"_s, u"\""_s);
+    kept.remove(u"&lt;"_s);
+    kept.remove(u"br&gt;"_s);
+    return kept;
+}
+
+} // namespace GetPostByXmlHttp

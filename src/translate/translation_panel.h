@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/http_client.h"
+#include "translate/translation_settings.h"
+
+#include <QGroupBox>
+#include <QStringList>
+
+#include <memory>
+
+class MessageBoxes;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The frame "在线翻译" of the tools and documents pane: the text typed above is translated by the
+// online service into the box below.
+class TranslationPanel final : public QGroupBox
+{
+    Q_OBJECT
+public:
+    TranslationPanel(const TranslationSettings &settings, MessageBoxes &messages, QWidget *parent = nullptr);
+    ~TranslationPanel() override;
+
+    // The start-up step: empties the translation and fills both lists, Chinese to English.
+    void fillLanguageLists();
+    // Gives up the request that is out, so that no reply turns up once the window has closed.
+    void abortTranslation();
+
+    QPlainTextEdit *SourceContent; // 原文
+    QPlainTextEdit *ResultContent; // 译文
+    QLabel *Label2;                // 翻译类型:
+    QComboBox *Combo1;             // the source language
+    QLabel *Label3;                // 转换为:
+    QComboBox *Combo2;             // the target language
+    QPushButton *Command20;        // 开始互译
+    QStringList langCodes;         // indexed by a list position
+
+private:
+    void combo1Click();
+    void combo2Click();
+    void translate();
+    void send(std::unique_ptr<HttpRequest> request, bool formRequest);
+    void showReply(const HttpRequest &request, bool formRequest);
+
+    TranslationSettings m_settings;
+    MessageBoxes &m_messages;
+    HttpClient m_http;
+    // Only the latest press's reply is shown; a press replaces, and so aborts, the request before.
+    std::unique_ptr<HttpRequest> m_outstanding;
+};

@@ -1,0 +1,442 @@
+#include "notes/notes_panel.h"
+
+#include "core/atomic_file.h"
+#include "core/clock.h"
+#include "core/gbk_codec.h"
+#include "notes/date_time_text.h"
+#include "notes/note_title.h"
+#include "platform/file_dialogs.h"
+#include "platform/launcher.h"
+#include "platform/message_boxes.h"
+#include "platform/popup_menu.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString ToSimplifiedCaption = QStringLiteral("简繁转换");
+const QString ToTraditionalCaption = QStringLiteral("繁简转换");
+const QString ModifiedQuestion = QStringLiteral("文本内容已做修改,是否进行保存??");
+
+// A twip is 1/15 of a pixel at 96 dpi.
+constexpr int twips(int value)
+{
+    return value / 15;
+}
+
+// The first local file of the dropped data, if it holds a list of files.
+std::optional<QString> firstDroppedFile(const QMimeData &data)
+{
+    if (!data.hasUrls() || data.urls().isEmpty() || !data.urls().first().isLocalFile())
+        return std::nullopt;
+    return data.urls().first().toLocalFile();
+}
+
+} // namespace
+
+NotesPanel::NotesPanel(const Uses &uses, QWidget *parent, const QString &dictionaryFolder)
+    : QWidget(parent), m_appDir(uses.appDir), m_commands(uses.commands), m_messages(uses.messages),
+      m_dialogs(uses.dialogs), m_launcher(uses.launcher), m_clock(uses.clock), m_store(uses.appDir),
+      m_convert(dictionaryFolder)
+{
+    setObjectName(QStringLiteral("NotesPanel"));
+    buildControls();
+
+    connect(List1, &QListWidget::itemClicked, this, &NotesPanel::openSelectedNote);
+    connect(List1, &QListWidget::itemDoubleClicked, this, &NotesPanel::deleteSelectedNote);
+    connect(Command36, &QPushButton::clicked, this, &NotesPanel::dq);
+    connect(Command18, &QPushButton::clicked, this, &NotesPanel::editIndex);
+    connect(Command15, &QPushButton::clicked, this, &NotesPanel::newNote);
+    connect(Command16, &QPushButton::clicked, this, &NotesPanel::openFile);
+    connect(Command17, &QPushButton::clicked, this, &NotesPanel::saveNote);
+    connect(Command19, &QPushButton::clicked, this, &NotesPanel::insertTime);
+    connect(txtxf, &QPushButton::clicked, this, &NotesPanel::convertChinese);
+    connect(Command13, &QPushButton::clicked, this, &NotesPanel::chooseFont);
+    connect(Command14, &QPushButton::clicked, this, &NotesPanel::showColourMenu);
+    connect(ys->findChild<QAction *>(QStringLiteral("wzys")), &QAction::triggered, this,
+            [this] { chooseColour(m_textColour, Text3->palette().color(QPalette::Text)); });
+    connect(ys->findChild<QAction *>(QStringLiteral("bgys")), &QAction::triggered, this,
+            [this] { chooseColour(m_backgroundColour, Text3->palette().color(QPalette::Base)); });
+    // Every change counts, the program's own loads included.
+    connect(Text3, &QPlainTextEdit::textChanged, this, [this] { m_modified = true; });
+}
+
+QString NotesPanel::textFilesFilter()
+{
+    return QStringLiteral("文档文件(*.txt)");
+}
+
+QString NotesPanel::anyFilesFilter()
+{
+    return QStringLiteral("文档文件(*.txt);;所有文件(*.*)");
+}
+
+void NotesPanel::buildControls()
+{
+    setFixedSize(412, 449);
+
+    Frame5 = new QGroupBox(QStringLiteral("记事列表"), this);
+    Frame5->setObjectName(QStringLiteral("Frame5"));
+    Frame5->setGeometry(0, 0, 124, 449);
+    List1 = new QListWidget(Frame5);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(8, 24, 108, 378);
+    Command36 = new QPushButton(QStringLiteral("刷新"), Frame5);
+    Command36->setObjectName(QStringLiteral("Command36"));
+    Command36->setGeometry(8, 410, 52, 30);
+    Command18 = new QPushButton(QStringLiteral("编辑"), Frame5);
+    Command18->setObjectName(QStringLiteral("Command18"));
+    Command18->setGeometry(64, 410, 52, 30);
+
+    Frame4 = new QGroupBox(this);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
+    Frame4->setGeometry(130, 0, 282, 371);
+    Label13 = new QLabel(QStringLiteral("标题"), Frame4);
+    Label13->setObjectName(QStringLiteral("Label13"));
+    Label13->setGeometry(8, 20, 32, 24);
+    Text4 = new QLineEdit(Frame4);
+    Text4->setObjectName(QStringLiteral("Text4"));
+    Text4->setGeometry(44, 20, 230, 24);
+    Label14 = new QLabel(QStringLiteral("内容"), Frame4);
+    Label14->setObjectName(QStringLiteral("Label14"));
+    Label14->setGeometry(8, 50, 32, 20);
+    Text3 = new QPlainTextEdit(Frame4);
+    Text3->setObjectName(QStringLiteral("Text3"));
+    Text3->setGeometry(8, 72, 266, 291);
+    Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text3->viewport()->installEventFilter(this);
+
+    // Two rows of buttons under the editor.
+    Command15 = addButton("Command15", "新建", QRect(130, 377, 67, 32));
+    Command16 = addButton("Command16", "打开", QRect(201, 377, 67, 32));
+    Command17 = addButton("Command17", "保存", QRect(272, 377, 67, 32));
+    Command19 = addButton("Command19", "插入时间", QRect(343, 377, 69, 32));
+    txtxf = addButton("txtxf", "简繁转换", QRect(130, 415, 91, 32));
+    Command14 = addButton("Command14", "颜色设置", QRect(225, 415, 91, 32));
+    Command13 = addButton("Command13", "字体设置", QRect(320, 415, 92, 32));
+
+    ys = popupMenu(this, "ys", "颜色设置", {{"wzys", "文字颜色"}, {nullptr, "-"}, {"bgys", "背景颜色"}});
+}
+
+QPushButton *NotesPanel::addButton(const char *name, const char *caption, const QRect &place)
+{
+    auto *button = new QPushButton(QString::fromUtf8(caption), this);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setGeometry(place);
+    return button;
+}
+
+void NotesPanel::dq()
+{
+    List1->clear();
+    List1->addItems(m_store.loadIndex());
+}
+
+QString NotesPanel::content() const
+{
+    // The box keeps line breaks as LF; the files keep them as CR LF.
+    QString text = Text3->toPlainText();
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    return text;
+}
+
+void NotesPanel::setContent(const QString &text)
+{
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Text3->setPlainText(lines);
+}
+
+void NotesPanel::openSelectedNote()
+{
+    const QListWidgetItem *item = List1->currentItem();
+    if (!item || item->text().isEmpty())
+        return;
+    const NoteStore::OpenedNote note = m_store.openNote(item->text());
+    switch (note.outcome) {
+    case NoteStore::OpenedNote::Outcome::Missing:
+        m_messages.information(QStringLiteral("记事不存在!"));
+        return;
+    case NoteStore::OpenedNote::Outcome::Unreadable:
+        m_messages.warning(QStringLiteral("记事文件无法读取!"));
+        return;
+    case NoteStore::OpenedNote::Outcome::Opened:
+        break;
+    }
+    setContent(note.content);
+    Text4->setText(item->text());
+}
+
+void NotesPanel::deleteSelectedNote()
+{
+    const int row = List1->currentRow();
+    const QString title = row < 0 ? QString() : List1->item(row)->text();
+    if (title.isEmpty()) {
+        m_messages.information(QStringLiteral("请先选择要删除的记事!"));
+        return;
+    }
+    if (!m_messages.askYesNo(QStringLiteral("确定要删除[") + title + QStringLiteral("]此记事吗?")))
+        return;
+    switch (m_store.indexState()) {
+    case NoteStore::IndexState::Unreadable:
+        m_messages.warning(
+            QStringLiteral("记事列表文件 Txt.ini 无法读取，为免丢失其中的标题，这次没有删除记事。"));
+        return;
+    case NoteStore::IndexState::Changed:
+        // The list on the screen is not the index any more: its rows may name other notes now.
+        dq();
+        m_messages.information(
+            QStringLiteral("记事列表已在别处修改过，现已重新载入。\n请重新选择要删除的记事。"));
+        return;
+    case NoteStore::IndexState::AsLastSeen:
+        break;
+    }
+    m_store.removeNote(title);
+    delete List1->takeItem(row);
+    writeIndexOrTell();
+}
+
+void NotesPanel::editIndex()
+{
+    if (!QFileInfo::exists(m_store.indexPath())) {
+        m_messages.warning(QStringLiteral("当前没有列表!"));
+        return;
+    }
+    if (!m_launcher.start(m_commands.editTextFile(m_store.indexPath())))
+        m_messages.warning(QStringLiteral("无法启动文本编辑器!"));
+}
+
+void NotesPanel::newNote()
+{
+    if (!m_messages.askYesNo(QStringLiteral("确定要新建??")))
+        return;
+    Text4->clear();
+    Text3->clear();
+}
+
+void NotesPanel::saveNote()
+{
+    if (Text3->toPlainText().isEmpty()) {
+        m_messages.warning(QStringLiteral("没有可保存的内容!"));
+        return;
+    }
+    if (Text4->text().isEmpty()) {
+        m_messages.information(QStringLiteral("请输入标题!"));
+        return;
+    }
+    // The index and the file name keep the title as GBK does.
+    const QString title = NoteTitle::stored(Text4->text());
+    if (!NoteTitle::canBeFileName(title)) {
+        m_messages.warning(
+            QStringLiteral("标题“%1”不能用作记事的文件名，记事没有保存。\n"
+                           "标题中不能有 \\ / : * ? \" < > | 这些字符、“..”或 GBK 无法表示的字符，"
+                           "不能是 CON、NUL 之类的设备名，也不能太长。请修改标题后再保存。")
+                .arg(Text4->text()));
+        return;
+    }
+    const QString text = content();
+    if (!gbkHoldsOrUserAccepts(text) || !indexReadyForWrite())
+        return;
+    if (!m_store.writeNote(title, text)) {
+        m_messages.warning(QStringLiteral("记事没能保存：无法写入记事文件（记事文件夹 Data\\Txt 可能不存在，"
+                                          "或者文件是只读的）。"));
+        return;
+    }
+    List1->addItem(title);
+    if (!writeIndexOrTell())
+        return;
+    Text3->clear();
+    Text4->clear();
+    m_modified = false;
+    m_messages.information(QStringLiteral("保存成功!"));
+}
+
+bool NotesPanel::indexReadyForWrite()
+{
+    switch (m_store.indexState()) {
+    case NoteStore::IndexState::Unreadable:
+        m_messages.warning(
+            QStringLiteral("记事列表文件 Txt.ini 无法读取，为免丢失其中的标题，这次没有保存记事。"));
+        return false;
+    case NoteStore::IndexState::Changed:
+        // Edited by hand since it was read: the new title goes after what it holds now.
+        dq();
+        return true;
+    case NoteStore::IndexState::AsLastSeen:
+        return true;
+    }
+    return false;
+}
+
+bool NotesPanel::writeIndexOrTell()
+{
+    QStringList titles;
+    for (int i = 0; i < List1->count(); ++i)
+        titles.append(List1->item(i)->text());
+    if (m_store.writeIndex(titles))
+        return true;
+    m_messages.warning(
+        QStringLiteral("记事列表没能写入 Txt.ini（文件可能是只读的），它仍是改动以前的样子。"));
+    return false;
+}
+
+bool NotesPanel::gbkHoldsOrUserAccepts(const QString &text)
+{
+    if (GbkCodec::decode(GbkCodec::encode(text)) == text)
+        return true;
+    return m_messages.askYesNo(
+        QStringLiteral("内容中有 GBK 编码无法保存的字符，保存后它们会变成“?”。\n仍然保存吗?"));
+}
+
+bool NotesPanel::modifiedContentToKeep() const
+{
+    return m_modified && !Text3->toPlainText().isEmpty();
+}
+
+void NotesPanel::openFile()
+{
+    QString filter = textFilesFilter();
+    if (modifiedContentToKeep()) {
+        if (m_messages.askYesNo(ModifiedQuestion)) {
+            saveContentToFile();
+            return;
+        }
+        filter = anyFilesFilter();
+    }
+    if (const std::optional<QString> path = m_dialogs.openFile(QStringLiteral("打开"), QString(), filter))
+        loadFile(*path);
+}
+
+void NotesPanel::saveContentToFile()
+{
+    const QString text = content();
+    if (!gbkHoldsOrUserAccepts(text))
+        return;
+    const std::optional<QString> path =
+        m_dialogs.saveFile(QStringLiteral("保存"), QString(), anyFilesFilter());
+    if (!path)
+        return;
+    if (!writeFileAtomically(*path, GbkCodec::encode(text) + "\r\n")) {
+        m_messages.warning(
+            QStringLiteral("文件“%1”没能保存（文件可能是只读的，或者没有写入这个文件夹的权限）。")
+                .arg(QFileInfo(*path).fileName()));
+        return;
+    }
+    m_modified = false;
+    m_messages.information(QStringLiteral("保存成功!"));
+}
+
+void NotesPanel::loadFile(const QString &path)
+{
+    const std::optional<QByteArray> bytes =
+        QFileInfo(path).isFile() ? readWholeFile(path) : std::optional<QByteArray>();
+    if (!bytes) {
+        m_messages.warning(QStringLiteral("无法读取文件“%1”!").arg(QFileInfo(path).fileName()));
+        return;
+    }
+    setContent(GbkCodec::decode(*bytes));
+}
+
+bool NotesPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != Text3->viewport())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        // Only files are taken; dragged text changes nothing.
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (firstDroppedFile(*drag->mimeData()))
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        drop->acceptProposedAction();
+        dropOnContent(*drop->mimeData());
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+void NotesPanel::dropOnContent(const QMimeData &data)
+{
+    // Only a list of files is taken, so other data does not even ask.
+    const std::optional<QString> path = firstDroppedFile(data);
+    if (!path)
+        return;
+    if (modifiedContentToKeep() && m_messages.askYesNo(ModifiedQuestion)) {
+        saveContentToFile();
+        return;
+    }
+    loadFile(*path);
+}
+
+void NotesPanel::insertTime()
+{
+    setContent(content() + generalDateTimeText(m_clock.now(), QLocale::system()));
+}
+
+void NotesPanel::convertChinese()
+{
+    const bool toSimplified = txtxf->text() == ToSimplifiedCaption;
+    const std::optional<QString> converted =
+        m_convert.convert(content(), toSimplified ? ChineseConvert::Direction::ToSimplified
+                                                  : ChineseConvert::Direction::ToTraditional);
+    if (!converted) {
+        m_messages.warning(QStringLiteral("简繁转换失败：无法载入简繁转换字表，内容保持不变。"));
+        return;
+    }
+    txtxf->setText(toSimplified ? ToTraditionalCaption : ToSimplifiedCaption);
+    setContent(*converted);
+}
+
+void NotesPanel::chooseFont()
+{
+    if (const std::optional<QFont> font = m_dialogs.font(Text3->font()))
+        Text3->setFont(*font);
+}
+
+void NotesPanel::showColourMenu()
+{
+    // Where the designed window put it: left of the button and below its top, in the window's
+    // coordinates, the pane's own left offset not added.
+    const QWidget *pane = parentWidget() ? parentWidget() : this;
+    const QPoint inPane = Command14->mapTo(pane, QPoint(0, 0));
+    const QPoint inWindow(inPane.x() - twips(200), pane->y() + inPane.y() + twips(500));
+    ys->popup(window()->mapToGlobal(inWindow));
+}
+
+void NotesPanel::chooseColour(std::optional<QColor> &colour, const QColor &initial)
+{
+    const std::optional<QColor> chosen = m_dialogs.colour(colour.value_or(initial));
+    if (!chosen)
+        return;
+    colour = chosen;
+    applyContentColours();
+}
+
+void NotesPanel::applyContentColours()
+{
+    // The skin's style sheet colours every text box; the box's own sheet goes before it.
+    QString sheet;
+    if (m_textColour)
+        sheet += QStringLiteral("color: %1;").arg(m_textColour->name());
+    if (m_backgroundColour)
+        sheet += QStringLiteral("background: %1;").arg(m_backgroundColour->name());
+    Text3->setStyleSheet(QStringLiteral("QPlainTextEdit#Text3 { %1 }").arg(sheet));
+}

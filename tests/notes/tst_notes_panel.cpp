@@ -1,0 +1,530 @@
+#include "notes/date_time_text.h"
+#include "notes/filter_recording_dialogs.h"
+#include "notes/notes_panel.h"
+#include "support/fake_services.h"
+#include "support/named_child.h"
+#include "support/test_main.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using Form = MessageBoxes::Form;
+
+namespace {
+
+const QString Modified = QStringLiteral("文本内容已做修改,是否进行保存??");
+
+// 國 in GBK.
+const QByteArray CountryGbk = "\x87\xF8";
+
+} // namespace
+
+class TestNotesPanel : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<FakeServices> m_services;
+    std::unique_ptr<FilterRecordingDialogs> m_dialogs;
+    std::unique_ptr<NotesPanel> m_panel;
+
+    NotesPanel &panel(const QString &dictionaryFolder = {})
+    {
+        Services &s = m_services->services;
+        m_panel = std::make_unique<NotesPanel>(
+            NotesPanel::Uses{s.appDir, s.commands, s.messages, *m_dialogs, s.launcher, s.clock}, nullptr,
+            dictionaryFolder);
+        m_panel->show();
+        m_panel->dq();
+        return *m_panel;
+    }
+    TempAppDir &dir() { return m_services->dir; }
+    ScriptedMessageBoxes &messages() { return m_services->messages; }
+    QList<Form> forms() const
+    {
+        QList<Form> result;
+        for (const ScriptedMessageBoxes::Shown &box : m_services->messages.shown)
+            result.append(box.form);
+        return result;
+    }
+    void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void clickTitle(int row)
+    {
+        QListWidget *list = m_panel->List1;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    }
+    // As the user does it: a click, then the second press that makes it a double-click.
+    void doubleClickTitle(int row)
+    {
+        QListWidget *list = m_panel->List1;
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+    QStringList titles() const
+    {
+        QStringList result;
+        for (int i = 0; i < m_panel->List1->count(); ++i)
+            result.append(m_panel->List1->item(i)->text());
+        return result;
+    }
+    void type(const QString &title, const QString &content)
+    {
+        m_panel->Text4->setText(title);
+        m_panel->Text3->setPlainText(content);
+    }
+    void drop(QMimeData *data)
+    {
+        QWidget *target = m_panel->Text3->viewport();
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(target, &enter);
+        QDropEvent dropped(at, Qt::CopyAction, data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(target, &dropped);
+        delete data;
+    }
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = dir().path(u"\\") + name;
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_services = std::make_unique<FakeServices>();
+        m_dialogs = std::make_unique<FilterRecordingDialogs>();
+        QVERIFY(QDir().mkpath(dir().path(u"\\Data\\Txt")));
+    }
+    void cleanup()
+    {
+        m_panel.reset();
+        m_dialogs.reset();
+        m_services.reset();
+    }
+
+    void controlsAsDesigned()
+    {
+        NotesPanel &p = panel();
+        QCOMPARE(namedChild<QGroupBox>(p, "Frame5")->title(), QStringLiteral("记事列表"));
+        QCOMPARE(namedChild<QGroupBox>(p, "Frame4")->title(), QString());
+        const QList<std::pair<const char *, const char *>> buttons = {
+            {"Command36", "刷新"}, {"Command18", "编辑"},     {"Command15", "新建"},
+            {"Command16", "打开"}, {"Command17", "保存"},     {"Command19", "插入时间"},
+            {"txtxf", "简繁转换"}, {"Command14", "颜色设置"}, {"Command13", "字体设置"}};
+        for (const auto &[name, caption] : buttons)
+            QCOMPARE(namedChild<QPushButton>(p, name)->text(), QString::fromUtf8(caption));
+        QMenu *ys = namedChild<QMenu>(p, "ys");
+        QStringList items;
+        for (const QAction *action : ys->actions())
+            items.append(action->isSeparator() ? QStringLiteral("-")
+                                               : action->objectName() + u' ' + action->text());
+        QCOMPARE(items, QStringList({"wzys 文字颜色", "-", "bgys 背景颜色"}));
+        QCOMPARE(p.Text3->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+
+    void saveAsksForContentFirstThenTitle()
+    {
+        NotesPanel &p = panel();
+        click(p.Command17);
+        type("", " ");
+        click(p.Command17);
+        QCOMPARE(messages().texts(), QStringList({"没有可保存的内容!", "请输入标题!"}));
+        QCOMPARE(forms(), QList<Form>({Form::Warning, Form::Information}));
+        QCOMPARE(dir().read(u"\\Txt.ini"), QByteArray());
+    }
+
+    void saveKeepsTheNoteAndClearsTheEditor()
+    {
+        NotesPanel &p = panel();
+        type("x", "abc");
+        click(p.Command17);
+        QCOMPARE(messages().texts(), QStringList({"保存成功!"}));
+        QCOMPARE(dir().read(u"\\Data\\Txt\\x.txt"), QByteArray("abc\r\n"));
+        QCOMPARE(dir().read(u"\\Txt.ini"), QByteArray("x\r\n"));
+        QCOMPARE(titles(), QStringList({"x"}));
+        QVERIFY(p.Text3->toPlainText().isEmpty());
+        QVERIFY(p.Text4->text().isEmpty());
+
+        // The flag is off: 打开 asks nothing and offers text files only.
+        click(p.Command16);
+        QCOMPARE(messages().texts().size(), 1);
+        QCOMPARE(m_dialogs->openFilters, QStringList({"文档文件(*.txt)"}));
+    }
+
+    void savingTwiceListsTheTitleTwice()
+    {
+        NotesPanel &p = panel();
+        type("x", "one");
+        click(p.Command17);
+        type("x", "two\nlines");
+        click(p.Command17);
+        QCOMPARE(dir().read(u"\\Data\\Txt\\x.txt"), QByteArray("two\r\nlines\r\n"));
+        QCOMPARE(QDir(dir().path(u"\\Data\\Txt")).entryList(QDir::Files), QStringList({"x.txt"}));
+        click(p.Command36);
+        QCOMPARE(titles(), QStringList({"x", "x"}));
+    }
+
+    void clickOpensANoteAndRaisesTheFlag()
+    {
+        dir().write(u"\\Txt.ini", "a\r\n\r\nmissing\r\n");
+        dir().write(u"\\Data\\Txt\\a.txt", CountryGbk + "\r\n");
+        NotesPanel &p = panel();
+        clickTitle(1); // the blank line: nothing
+        QVERIFY(messages().shown.isEmpty());
+        clickTitle(2);
+        QCOMPARE(messages().texts(), QStringList({"记事不存在!"}));
+        clickTitle(0);
+        QCOMPARE(p.Text4->text(), QStringLiteral("a"));
+        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("國\n"));
+
+        // Yes, then a cancelled save dialog: nothing opened, nothing changed.
+        messages().answers = {true};
+        click(p.Command16);
+        QCOMPARE(messages().texts().last(), Modified);
+        QCOMPARE(m_dialogs->saveFilters, QStringList({"文档文件(*.txt);;所有文件(*.*)"}));
+        QVERIFY(m_dialogs->openFilters.isEmpty());
+        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("國\n"));
+
+        // No: the open dialog offers all files as well.
+        messages().answers = {false};
+        m_dialogs->script.openAnswers = {writeFile("other.txt", "other")};
+        click(p.Command16);
+        QCOMPARE(m_dialogs->openFilters, QStringList({"文档文件(*.txt);;所有文件(*.*)"}));
+        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("other"));
+        QCOMPARE(p.Text4->text(), QStringLiteral("a"));
+        QCOMPARE(titles(), QStringList({"a", "", "missing"}));
+    }
+
+    void theSavePathWritesTheChosenFile()
+    {
+        NotesPanel &p = panel();
+        p.Text3->setPlainText("a\nb");
+        messages().answers = {true};
+        const QString chosen = dir().path(u"\\chosen");
+        m_dialogs->script.saveAnswers = {chosen};
+        click(p.Command16);
+        QCOMPARE(messages().texts(), QStringList({Modified, "保存成功!"}));
+        QFile file(chosen);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("a\r\nb\r\n"));
+        QVERIFY(m_dialogs->openFilters.isEmpty());
+        QCOMPARE(titles(), QStringList());
+        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("a\nb"));
+
+        // The flag is off now.
+        click(p.Command16);
+        QCOMPARE(messages().texts().size(), 2);
+    }
+
+    void aFailedSaveIsNoSuccess()
+    {
+        NotesPanel &p = panel();
+        p.Text3->setPlainText("keep me");
+        messages().answers = {true, true};
+        m_dialogs->script.saveAnswers = {dir().path(u"\\no such folder\\x.txt")};
+        click(p.Command16);
+        QCOMPARE(messages().texts().size(), 2);
+        QVERIFY(!messages().texts().contains("保存成功!"));
+        QCOMPARE(forms().last(), Form::Warning);
+        QVERIFY(messages().texts().last().contains("没能保存"));
+        // Still modified: the next 打开 asks again.
+        click(p.Command16);
+        QCOMPARE(messages().texts().last(), Modified);
+    }
+
+    void charactersOutsideGbkAskFirst()
+    {
+        NotesPanel &p = panel();
+        type("x", "a😀");
+        messages().answers = {false};
+        click(p.Command17);
+        QCOMPARE(forms(), QList<Form>({Form::YesNo}));
+        QVERIFY(!QFile::exists(dir().path(u"\\Data\\Txt\\x.txt")));
+        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("a😀"));
+
+        messages().answers = {true};
+        click(p.Command17);
+        QCOMPARE(dir().read(u"\\Data\\Txt\\x.txt"), QByteArray("a?\r\n"));
+        QCOMPARE(messages().texts().last(), QStringLiteral("保存成功!"));
+    }
+
+    void unsafeTitlesAreRefusedAndTold_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("up and out") << "../../vlbr";
+        QTest::newRow("backslashes") << "..\\..\\vlbr";
+        QTest::newRow("separator") << "a/b";
+        QTest::newRow("drive letter") << "C:x";
+        QTest::newRow("device") << "con";
+        QTest::newRow("outside GBK") << "😀";
+    }
+    void unsafeTitlesAreRefusedAndTold()
+    {
+        QFETCH(QString, title);
+        dir().write(u"\\vlbr.txt", "outside");
+        NotesPanel &p = panel();
+        type(title, "text");
+        click(p.Command17);
+        QCOMPARE(forms(), QList<Form>({Form::Warning}));
+        QVERIFY(messages().texts().first().contains(title));
+        QVERIFY(messages().texts().first().contains("不能用作记事的文件名"));
+        QCOMPARE(dir().read(u"\\vlbr.txt"), QByteArray("outside"));
+        QCOMPARE(QDir(dir().path(u"\\Data\\Txt")).entryList(QDir::Files), QStringList());
+        QVERIFY(!QFile::exists(dir().path(u"\\Txt.ini")));
+        QCOMPARE(titles(), QStringList());
+        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("text"));
+    }
+
+    void aMissingNoteFolderIsTold()
+    {
+        QVERIFY(QDir(dir().path(u"\\Data\\Txt")).removeRecursively());
+        NotesPanel &p = panel();
+        type("x", "abc");
+        click(p.Command17);
+        QCOMPARE(forms(), QList<Form>({Form::Warning}));
+        QVERIFY(messages().texts().first().contains("记事没能保存"));
+        QCOMPARE(titles(), QStringList());
+        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("abc"));
+    }
+
+    void doubleClickDeletesAfterAsking()
+    {
+        dir().write(u"\\Txt.ini", "a\r\nb\r\na\r\n");
+        dir().write(u"\\Data\\Txt\\a.txt", "text of a\r\n");
+        NotesPanel &p = panel();
+        messages().answers = {false};
+        doubleClickTitle(2);
+        QCOMPARE(messages().texts(), QStringList({"确定要删除[a]此记事吗?"}));
+        QCOMPARE(titles(), QStringList({"a", "b", "a"}));
+
+        messages().answers = {true};
+        doubleClickTitle(2);
+        QCOMPARE(titles(), QStringList({"a", "b"}));
+        QCOMPARE(dir().read(u"\\Txt.ini"), QByteArray("a\r\nb\r\n"));
+        QVERIFY(!QFile::exists(dir().path(u"\\Data\\Txt\\a.txt")));
+        // The editor still shows the deleted note.
+        QCOMPARE(p.Text4->text(), QStringLiteral("a"));
+        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("text of a\n"));
+        // The other entry of the same title has lost its file.
+        clickTitle(0);
+        QCOMPARE(messages().texts().last(), QStringLiteral("记事不存在!"));
+    }
+
+    void doubleClickOnABlankTitleAsksToChoose()
+    {
+        dir().write(u"\\Txt.ini", "\r\n");
+        panel();
+        doubleClickTitle(0);
+        QCOMPARE(messages().texts(), QStringList({"请先选择要删除的记事!"}));
+        QCOMPARE(dir().read(u"\\Txt.ini"), QByteArray("\r\n"));
+    }
+
+    void aFailedIndexWriteOnDeleteKeepsTheIndexAndTells()
+    {
+        dir().write(u"\\Txt.ini", "a\r\nb\r\n");
+        dir().write(u"\\Data\\Txt\\a.txt", "a");
+        QFile::setPermissions(dir().path(u"\\Txt.ini"),
+                              QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        panel();
+        messages().answers = {true};
+        doubleClickTitle(0);
+        QCOMPARE(forms(), QList<Form>({Form::YesNo, Form::Warning}));
+        QCOMPARE(dir().read(u"\\Txt.ini"), QByteArray("a\r\nb\r\n"));
+    }
+
+    void anIndexEditedByHandIsReadBeforeItIsWritten()
+    {
+        dir().write(u"\\Txt.ini", "a\r\n");
+        NotesPanel &p = panel();
+        dir().write(u"\\Txt.ini", "a\r\nfrom the editor\r\n");
+        type("c", "text");
+        click(p.Command17);
+        QCOMPARE(dir().read(u"\\Txt.ini"), QByteArray("a\r\nfrom the editor\r\nc\r\n"));
+        QCOMPARE(titles(), QStringList({"a", "from the editor", "c"}));
+
+        // A delete reloads instead, and asks the user to choose again.
+        dir().write(u"\\Txt.ini", "c\r\n");
+        messages().answers = {true};
+        doubleClickTitle(0);
+        QCOMPARE(messages().texts().last(),
+                 QStringLiteral("记事列表已在别处修改过，现已重新载入。\n请重新选择要删除的记事。"));
+        QCOMPARE(titles(), QStringList({"c"}));
+        QCOMPARE(dir().read(u"\\Txt.ini"), QByteArray("c\r\n"));
+        QVERIFY(QFile::exists(dir().path(u"\\Data\\Txt\\c.txt")));
+    }
+
+    void anUnreadableIndexIsNeverOverwritten()
+    {
+        QVERIFY(QDir().mkpath(dir().path(u"\\Txt.ini")));
+        NotesPanel &p = panel();
+        type("x", "abc");
+        click(p.Command17);
+        QCOMPARE(forms(), QList<Form>({Form::Warning}));
+        QVERIFY(QFileInfo(dir().path(u"\\Txt.ini")).isDir());
+        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("abc"));
+    }
+
+    void editOpensTheIndexInTheTextEditor()
+    {
+        NotesPanel &p = panel();
+        click(p.Command18);
+        QCOMPARE(messages().texts(), QStringList({"当前没有列表!"}));
+        QCOMPARE(forms(), QList<Form>({Form::Warning}));
+        QVERIFY(m_services->launcher.started.isEmpty());
+
+        dir().write(u"\\Txt.ini", "");
+        click(p.Command18);
+        QCOMPARE(
+            m_services->launcher.started,
+            QList<LaunchCommand>({PlatformCommands(HostOs::Windows).editTextFile(dir().path(u"\\Txt.ini"))}));
+        QCOMPARE(m_services->launcher.started.first().program, QStringLiteral("notepad.exe"));
+
+        m_services->launcher.succeeds = false;
+        click(p.Command18);
+        QCOMPARE(messages().texts().last(), QStringLiteral("无法启动文本编辑器!"));
+    }
+
+    void newAsksEvenWhenEmpty()
+    {
+        NotesPanel &p = panel();
+        click(p.Command15);
+        type("t", "c");
+        click(p.Command15);
+        QCOMPARE(messages().texts(), QStringList({"确定要新建??", "确定要新建??"}));
+        QCOMPARE(p.Text4->text(), QStringLiteral("t"));
+        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("c"));
+        messages().answers = {true};
+        click(p.Command15);
+        QVERIFY(p.Text4->text().isEmpty());
+        QVERIFY(p.Text3->toPlainText().isEmpty());
+    }
+
+    void insertTimeAppendsAtTheEnd()
+    {
+        NotesPanel &p = panel();
+        p.Text3->setPlainText("a");
+        p.Text3->moveCursor(QTextCursor::Start);
+        click(p.Command19);
+        click(p.Command19);
+        const QString time = generalDateTimeText(m_services->clock.now(), QLocale::system());
+        QCOMPARE(p.Text3->toPlainText(), u'a' + time + time);
+    }
+
+    void conversionAlternatesWithItsCaption()
+    {
+        NotesPanel &p = panel();
+        p.Text3->setPlainText("國");
+        click(p.txtxf);
+        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("国"));
+        QCOMPARE(p.txtxf->text(), QStringLiteral("繁简转换"));
+        click(p.txtxf);
+        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("國"));
+        QCOMPARE(p.txtxf->text(), QStringLiteral("简繁转换"));
+        QVERIFY(messages().shown.isEmpty());
+    }
+
+    void aFailedConversionLeavesTheContent()
+    {
+        QTemporaryDir noTables;
+        NotesPanel &p = panel(noTables.path());
+        p.Text3->setPlainText("國家");
+        click(p.txtxf);
+        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("國家"));
+        QCOMPARE(p.txtxf->text(), QStringLiteral("简繁转换"));
+        QCOMPARE(forms(), QList<Form>({Form::Warning}));
+        QVERIFY(messages().texts().first().contains("内容保持不变"));
+    }
+
+    void droppingFilesLoadsTheFirst()
+    {
+        NotesPanel &p = panel();
+        auto *files = new QMimeData;
+        files->setUrls({QUrl::fromLocalFile(writeFile("1.txt", "first " + CountryGbk)),
+                        QUrl::fromLocalFile(writeFile("2.txt", "second")),
+                        QUrl::fromLocalFile(writeFile("3.txt", "third"))});
+        drop(files);
+        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("first 國"));
+
+        // Modified now: the question comes first, and Yes saves instead of loading.
+        messages().answers = {true};
+        auto *again = new QMimeData;
+        again->setUrls({QUrl::fromLocalFile(dir().path(u"\\2.txt"))});
+        drop(again);
+        QCOMPARE(messages().texts(), QStringList({Modified}));
+        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("first 國"));
+    }
+
+    void droppedTextChangesNothing()
+    {
+        NotesPanel &p = panel();
+        p.Text3->setPlainText("kept");
+        auto *text = new QMimeData;
+        text->setText("dragged");
+        messages().answers = {false};
+        drop(text);
+        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("kept"));
+        QVERIFY(messages().shown.isEmpty());
+    }
+
+    void fontAndColoursOfTheContent()
+    {
+        NotesPanel &p = panel();
+        QFont font(QStringLiteral("Noto Sans CJK SC"), 15);
+        font.setBold(true);
+        font.setItalic(true);
+        font.setStrikeOut(true);
+        font.setUnderline(true);
+        m_dialogs->script.fontAnswers = {font};
+        click(p.Command13);
+        QCOMPARE(p.Text3->font().family(), font.family());
+        QCOMPARE(p.Text3->font().pointSize(), 15);
+        QVERIFY(p.Text3->font().bold() && p.Text3->font().italic() && p.Text3->font().strikeOut() &&
+                p.Text3->font().underline());
+        click(p.Command13); // cancelled
+        QCOMPARE(p.Text3->font().pointSize(), 15);
+
+        m_dialogs->script.colourAnswers = {QColor(0, 0, 200), QColor(250, 250, 0)};
+        p.ys->findChild<QAction *>("wzys")->trigger();
+        p.ys->findChild<QAction *>("bgys")->trigger();
+        p.ys->findChild<QAction *>("bgys")->trigger(); // cancelled
+        const QImage seen = p.Text3->viewport()->grab().toImage();
+        QCOMPARE(seen.pixelColor(seen.width() - 3, seen.height() - 3), QColor(250, 250, 0));
+        QCOMPARE(p.Text3->palette().color(QPalette::Text), QColor(0, 0, 200));
+    }
+
+    void colourMenuOpensBelowTheButton()
+    {
+        QWidget window;
+        window.resize(719, 599);
+        auto *pane = new QWidget(&window);
+        pane->setGeometry(-8, 112, 729, 457);
+        Services &s = m_services->services;
+        auto *notes =
+            new NotesPanel({s.appDir, s.commands, s.messages, *m_dialogs, s.launcher, s.clock}, pane);
+        notes->move(12, 4);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(notes->Command14, Qt::LeftButton);
+        QVERIFY(notes->ys->isVisible());
+        const QPoint inPane = notes->Command14->mapTo(pane, QPoint(0, 0));
+        QCOMPARE(notes->ys->pos(), window.mapToGlobal(QPoint(inPane.x() - 13, 112 + inPane.y() + 33)));
+        notes->ys->close();
+    }
+};
+
+VELBRIN_TEST_MAIN(TestNotesPanel)
+#include "tst_notes_panel.moc"

@@ -1,0 +1,175 @@
+#include "reminders/reminder_dialog.h"
+
+#include "core/clock.h"
+#include "platform/message_boxes.h"
+#include "reminders/list_choice_box.h"
+#include "reminders/numeric_text.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+template <class Control> Control *named(Control *control, const char *name)
+{
+    control->setObjectName(QString::fromUtf8(name));
+    return control;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QRect &place)
+{
+    QLabel *result = named(new QLabel(parent), name);
+    result->setTextFormat(Qt::PlainText);
+    result->setGeometry(place);
+    return result;
+}
+
+QLabel *unitLabel(QWidget *parent, const char *name, const char *caption, QPoint place)
+{
+    QLabel *result = label(parent, name, QRect(place, QSize(20, 22)));
+    result->setText(QString::fromUtf8(caption));
+    QFont font(QStringLiteral("Microsoft YaHei"));
+    font.setFamilies({QStringLiteral("Microsoft YaHei"), QStringLiteral("Noto Sans CJK SC")});
+    font.setPointSize(12);
+    font.setBold(true);
+    result->setFont(font);
+    return result;
+}
+
+ListChoiceBox *numberList(QWidget *parent, const char *name, int last, QPoint place)
+{
+    ListChoiceBox *box = named(new ListChoiceBox(parent), name);
+    for (int n = 0; n <= last; ++n)
+        box->addItem(QString::number(n));
+    box->setGeometry(QRect(place, QSize(46, 22)));
+    return box;
+}
+
+} // namespace
+
+ReminderDialog::ReminderDialog(Purpose purpose, MessageBoxes &messages, const Clock &clock, QWidget *parent)
+    : QDialog(parent), m_purpose(purpose), m_messages(messages)
+{
+    const bool creating = purpose == Purpose::New;
+    setObjectName(creating ? QStringLiteral("Form4") : QStringLiteral("Form5"));
+    setWindowTitle(creating ? QStringLiteral("新建提醒") : QStringLiteral("修改提醒"));
+    // An empty icon would fall back to the application's; a transparent one leaves the title bar bare.
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    setWindowIcon(QIcon(blank));
+    setFixedSize(creating ? QSize(473, 290) : QSize(474, 291));
+
+    Frame1 = named(new QGroupBox(QStringLiteral("请选择日期："), this), "Frame1");
+    Frame1->setGeometry(16, 16, 217, 209);
+    MonthView1 = named(new QCalendarWidget(Frame1), "MonthView1");
+    MonthView1->setGeometry(8, 22, 201, 160);
+    MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    Label3 = label(Frame1, "Label3", QRect(2, 186, 213, 18));
+    Label3->setAlignment(Qt::AlignCenter);
+
+    Frame2 = named(new QGroupBox(QStringLiteral("设定时间"), this), "Frame2");
+    Frame2->setGeometry(240, 16, 217, 73);
+    Combo1 = numberList(Frame2, "Combo1", 23, QPoint(32, 23));
+    Label1 = unitLabel(Frame2, "Label1", "时", QPoint(80, 20));
+    Combo2 = numberList(Frame2, "Combo2", 59, QPoint(104, 23));
+    Label2 = unitLabel(Frame2, "Label2", "分", QPoint(152, 20));
+    Label4 = label(Frame2, "Label4", QRect(2, 52, 209, 18));
+    Label4->setAlignment(Qt::AlignCenter);
+
+    Frame3 = named(new QGroupBox(QStringLiteral("提醒内容"), this), "Frame3");
+    Frame3->setGeometry(240, 96, 217, 81);
+    Text3 = named(new QPlainTextEdit(Frame3), "Text3");
+    Text3->setGeometry(8, 16, 201, creating ? 41 : 57);
+    Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    if (creating) {
+        Check1 = named(new QCheckBox(QStringLiteral(" 提醒创建完成后自动关闭本页面"), Frame3), "Check1");
+        Check1->setGeometry(8, 60, 201, 17);
+        Check1->setChecked(true);
+    }
+
+    Frame4 = named(new QGroupBox(QStringLiteral("备注(可留空)"), this), "Frame4");
+    Frame4->setGeometry(240, 184, 217, 41);
+    Text4 = named(new QLineEdit(Frame4), "Text4");
+    Text4->setGeometry(8, 16, 201, 20);
+
+    Command1 =
+        named(new QPushButton(creating ? QStringLiteral("创建提醒") : QStringLiteral("修改提醒"), this),
+              "Command1");
+    Command1->setGeometry(16, 232, 441, 41);
+
+    connect(MonthView1, &QCalendarWidget::clicked, this,
+            [this](QDate date) { Label3->setText(ReminderRow::dateText(date)); });
+    connect(Combo1, &ListChoiceBox::chosen, this, &ReminderDialog::chooseHour);
+    connect(Combo2, &ListChoiceBox::chosen, this, &ReminderDialog::chooseMinute);
+    connect(Combo1, &QComboBox::editTextChanged, this, [this] { emptyUnlessNumber(Combo1); });
+    connect(Combo2, &QComboBox::editTextChanged, this, [this] { emptyUnlessNumber(Combo2); });
+    connect(Command1, &QPushButton::clicked, this, &ReminderDialog::confirm);
+
+    if (creating)
+        showLabels(TimeLabels::ofClock(ReminderRow::clockText(clock.now())));
+}
+
+void ReminderDialog::fill(const ReminderRow &row)
+{
+    showLabels(TimeLabels::ofTimeText(row.sj1));
+    Text3->setPlainText(row.ts1);
+    Text4->setText(row.bz == u"暂无" ? QString() : row.bz);
+}
+
+void ReminderDialog::showLabels(const TimeLabels &labels)
+{
+    Label3->setText(labels.date);
+    Label4->setText(labels.time);
+    Combo1->showText(labels.hour);
+    Combo2->showText(labels.minute);
+    m_xs = labels.hour;
+    m_fz = labels.minute;
+    // The calendar opens at the reminder's date, where the date label has one.
+    const QDate date = QDate::fromString(labels.date.trimmed(), QStringLiteral("yyyy-MM-dd"));
+    if (date.isValid())
+        MonthView1->setSelectedDate(date);
+}
+
+void ReminderDialog::chooseHour(const QString &text)
+{
+    m_xs = text;
+    Label4->setText(TimeLabels::afterHourChoice(m_xs));
+}
+
+void ReminderDialog::chooseMinute(const QString &text)
+{
+    m_fz = text;
+    Label4->setText(TimeLabels::afterMinuteChoice(m_xs, m_fz));
+}
+
+void ReminderDialog::emptyUnlessNumber(ListChoiceBox *box)
+{
+    if (!box->currentText().isEmpty() && !numericValue(box->currentText()))
+        box->setEditText(QString());
+}
+
+void ReminderDialog::confirm()
+{
+    // The modify dialog checks as the new one does: a time with an hour but no minute would
+    // never come due, and nothing would say so.
+    if (!Label4->text().contains(u':')) {
+        m_messages.information(QStringLiteral("请补齐时间"));
+        return;
+    }
+    if (Text3->toPlainText().isEmpty()) {
+        m_messages.information(QStringLiteral("请输入提醒内容!"));
+        return;
+    }
+    const bool creating = m_purpose == Purpose::New;
+    const QString time = creating ? Label3->text() + u' ' + Label4->text()
+                                  : Label3->text().trimmed() + u' ' + Label4->text().trimmed();
+    const QString note = Text4->text();
+    Q_EMIT confirmed({QString(), time, Text3->toPlainText(), note.isEmpty() ? QStringLiteral("暂无") : note});
+    if (!creating || Check1->isChecked())
+        accept();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "reminders/reminder_row.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The reminder file ABC.ini: the row count under [统计项] 总行数 (and 总列数, always 3), then one
+// section per row in list order, [第1行], [第2行] ..., holding the four texts as 第1列 ... 第4列.
+//
+// A text with line breaks cannot stand on one line: its column key keeps the first line, which is
+// all an older reader sees, and the key 第n列全文 beside it holds the whole text with "\" written
+// as "\\", CR as "\r" and LF as "\n". Files written without that key read as they always did.
+class ReminderFile
+{
+public:
+    explicit ReminderFile(QString path);
+
+    struct Loaded
+    {
+        // The rows that replace the list; nothing when the list is to stay as it is (no file, no
+        // count or a count of 0, or a count that is no count).
+        std::optional<QList<ReminderRow>> rows;
+        // The file exists but could not be read, or its count is not one the program writes:
+        // this object then never writes or removes it, so that the reminders it may hold survive.
+        bool unreadable = false;
+    };
+
+    // Reads the whole file once.
+    Loaded load();
+
+    enum class Saved
+    {
+        Yes,
+        Failed,   // the file keeps what it held before
+        Withheld, // not touched, since it could not be read
+    };
+
+    // Writes the count and sections 1..n in one atomic replace; sections beyond n stay as they
+    // are and are never read. An empty list removes the file (a missing one is no failure).
+    Saved save(const QList<ReminderRow> &rows);
+    // Removes the file; a missing one is no failure.
+    Saved remove();
+
+private:
+    QString m_path;
+    bool m_withheld = false;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+// One reminder: its four texts in the column order of the list, xh, sj1, ts1 and bz.
+struct ReminderRow
+{
+    QString xh;  // 序号: the number given when it was created
+    QString sj1; // 时间: the time text, such as "2013-05-24 9:05:00"
+    QString ts1; // 提醒内容: free text, line breaks allowed
+    QString bz;  // 备注: "暂无" when the user left it empty
+
+    bool operator==(const ReminderRow &) const = default;
+
+    // The date and time in the form of the time text, with the actual seconds:
+    // "2013-05-24 9:05:37" (four-digit year, two-digit month and day, hour without a leading zero).
+    static QString clockText(const QDateTime &moment);
+    // The date part of the time text: "2013-05-24".
+    static QString dateText(QDate date);
+
+    // Due in the second whose clock text this is: the time text holds it anywhere, so that a time
+    // followed by a word still counts.
+    bool isDueAt(const QString &clock) const { return sj1.contains(clock); }
+
+    // What the pop-up says when the reminder is due.
+    QString alarmText() const;
+};

@@ -1,0 +1,355 @@
+#include "reminders/reminders_pane.h"
+
+#include "core/clock.h"
+#include "platform/message_boxes.h"
+#include "platform/popup_menu.h"
+#include "reminders/reminder_dialog.h"
+#include "reminders/wrapping_button.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int IdRole = Qt::UserRole;
+// A tick that comes this many seconds late or less, because the program was busy, still checks
+// the seconds it missed. A longer gap is the machine waking up or the clock being set, and its
+// reminders have passed.
+constexpr qint64 MaxCatchUpSeconds = 60;
+
+const QString ClockCaption = QStringLiteral("系统当前时间为:");
+const QString AlarmTitle = QStringLiteral("Velbrin定时提醒");
+
+// Positions on the pane are designed in twips, 15 to the pixel.
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+QDateTime wholeSecond(const QDateTime &moment)
+{
+    return moment.addMSecs(-moment.time().msec());
+}
+
+} // namespace
+
+RemindersPane::RemindersPane(const AppDir &appDir, MessageBoxes &messages, const Clock &clock,
+                             QWidget *parent)
+    : QWidget(parent), m_messages(messages), m_clock(clock), m_file(appDir.path(u"\\ABC.ini"))
+{
+    Command7 = new QPushButton(QStringLiteral("新建提醒"), this);
+    Command7->setObjectName(QStringLiteral("Command7"));
+    Command7->setGeometry(twips(120, 240, 1575, 615));
+    Command8 = new QPushButton(QStringLiteral("清空提醒"), this);
+    Command8->setObjectName(QStringLiteral("Command8"));
+    Command8->setGeometry(twips(1800, 240, 1575, 615));
+    Command11 = new QPushButton(ClockCaption + QStringLiteral("NONE"), this);
+    Command11->setObjectName(QStringLiteral("Command11"));
+    Command11->setGeometry(twips(3480, 240, 4815, 615));
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twips(8400, 160, 2295, 735));
+    Check1 = new QCheckBox(QStringLiteral("提醒过期后自动删除"), Frame1);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setGeometry(twips(120, 160, 2055, 255));
+    Check2 = new QCheckBox(QStringLiteral("其他功能陆续开发中"), Frame1);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    Check2->setGeometry(twips(120, 400, 2055, 255));
+
+    ListView2 = new QTreeWidget(this);
+    ListView2->setObjectName(QStringLiteral("ListView2"));
+    ListView2->setGeometry(twips(120, 1080, 8175, 5535));
+    ListView2->setRootIsDecorated(false);
+    ListView2->setUniformRowHeights(true);
+    ListView2->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView2->setHeaderLabels(
+        {QStringLiteral("序号"), QStringLiteral("时间"), QStringLiteral("提醒内容"), QStringLiteral("备注")});
+    ListView2->header()->setSectionsMovable(false);
+    for (const auto &[column, width] : {std::pair{xh, 40}, {sj1, 120}, {ts1, 280}, {bz, 93}})
+        ListView2->setColumnWidth(column, width);
+    ListView2->viewport()->installEventFilter(this);
+
+    Command34 = presetButton("Command34", "父亲(母亲)生日要到了,如不能回家,记得打个电话买份礼物", 1080, 1095);
+    Command12 = presetButton("Command12", "时间到了,立即给他(她)打电话..", 2400, 615);
+    Command30 = presetButton("Command30", "老婆生日马上到了,准备银子!", 3120, 615);
+    Command31 = presetButton("Command31", "节目要开始了,再不看来不及了", 3840, 615);
+    Command32 = presetButton("Command32", "记得还贷款.. - -", 4560, 615);
+    Command33 = presetButton("Command33", "一会要去接机场XXX", 5280, 615);
+    Command35 = presetButton("Command35", "会议马上开始!准备出发", 6000, 615);
+
+    txcd = popupMenu(this, "txcd", "提醒菜单", {{"xgts", "修改提醒"}, {nullptr, "-"}, {"sctx", "删除提醒"}});
+    connect(txcd->findChild<QAction *>(QStringLiteral("xgts")), &QAction::triggered, this,
+            &RemindersPane::modifySelected);
+    connect(txcd->findChild<QAction *>(QStringLiteral("sctx")), &QAction::triggered, this,
+            &RemindersPane::deleteSelected);
+
+    connect(Command7, &QPushButton::clicked, this, &RemindersPane::openNewDialog);
+    connect(Command8, &QPushButton::clicked, this, &RemindersPane::clearList);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    connect(Timer1, &QTimer::timeout, this, &RemindersPane::onTimer1);
+    Timer1->start(1000 - m_clock.now().time().msec());
+}
+
+QPushButton *RemindersPane::presetButton(const char *name, const char *caption, int top, int height)
+{
+    auto *button = new WrappingButton(QString::fromUtf8(caption), this);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setGeometry(twips(8400, top, 2295, height));
+    connect(button, &QPushButton::clicked, this, [this, button] { openNewDialogWith(button->text()); });
+    return button;
+}
+
+void RemindersPane::提醒列表读取()
+{
+    const ReminderFile::Loaded loaded = m_file.load();
+    if (loaded.unreadable)
+        m_messages.warning(QStringLiteral("无法读取提醒文件 ABC.ini，提醒列表暂时是空的。\n"
+                                          "为免删除其中原有的提醒，本次运行不会写入或删除这个文件："
+                                          "这期间新建、修改和删除的提醒都不会保存。"));
+    if (!loaded.rows)
+        return;
+    removeAllRows();
+    QList<QTreeWidgetItem *> items;
+    items.reserve(loaded.rows->size());
+    for (const ReminderRow &row : *loaded.rows)
+        items.append(newItem(row));
+    ListView2->addTopLevelItems(items);
+}
+
+void RemindersPane::提醒列表保存()
+{
+    report(m_file.save(rows()));
+}
+
+void RemindersPane::turnLabelEditingOff()
+{
+    ListView2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void RemindersPane::onTimer1()
+{
+    const QDateTime now = m_clock.now();
+    // Armed before the check, so that the clock keeps ticking while a pop-up of it is open.
+    Timer1->start(1000 - now.time().msec());
+    Command11->setText(ClockCaption + ReminderRow::clockText(now));
+
+    const QDateTime second = wholeSecond(now);
+    // A tick that comes early, still inside the second checked last, checks nothing.
+    const qint64 gap = m_lastChecked.isValid() ? m_lastChecked.secsTo(second) : 1;
+    if (gap == 0)
+        return;
+    QStringList seconds;
+    for (qint64 back = gap > 0 && gap <= MaxCatchUpSeconds ? gap - 1 : 0; back >= 0; --back)
+        seconds.append(ReminderRow::clockText(second.addSecs(-back)));
+    m_lastChecked = second;
+    checkReminders(seconds);
+}
+
+ReminderRow RemindersPane::rowOf(const QTreeWidgetItem &item)
+{
+    return {item.text(xh), item.text(sj1), item.text(ts1), item.text(bz)};
+}
+
+bool RemindersPane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != ListView2->viewport() || event->type() != QEvent::MouseButtonPress)
+        return QWidget::eventFilter(watched, event);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::RightButton)
+        return false;
+    // The menu acts on the row under the pointer, or on none over blank space, never on one
+    // chosen earlier.
+    if (QTreeWidgetItem *pointed = ListView2->itemAt(mouse->position().toPoint())) {
+        ListView2->setCurrentItem(pointed);
+    } else {
+        ListView2->clearSelection();
+        ListView2->setCurrentItem(nullptr);
+    }
+    txcd->popup(mouse->globalPosition().toPoint());
+    return true;
+}
+
+void RemindersPane::openNewDialog()
+{
+    if (m_newDialog) {
+        m_newDialog->raise();
+        m_newDialog->activateWindow();
+        return;
+    }
+    newDialog()->show();
+}
+
+void RemindersPane::openNewDialogWith(const QString &content)
+{
+    // A dialog already open without blocking cannot turn modal; it takes the text where it stands.
+    if (m_newDialog) {
+        m_newDialog->Text3->setPlainText(content);
+        m_newDialog->raise();
+        m_newDialog->activateWindow();
+        return;
+    }
+    ReminderDialog *dialog = newDialog();
+    dialog->Text3->setPlainText(content);
+    dialog->exec();
+}
+
+ReminderDialog *RemindersPane::newDialog()
+{
+    m_newDialog = new ReminderDialog(ReminderDialog::Purpose::New, m_messages, m_clock, this);
+    m_newDialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_newDialog, &ReminderDialog::confirmed, this, &RemindersPane::createReminder);
+    return m_newDialog;
+}
+
+void RemindersPane::createReminder(ReminderRow row)
+{
+    row.xh = QString::number(ListView2->topLevelItemCount() + 1);
+    addRow(row, 0);
+    提醒列表保存();
+}
+
+void RemindersPane::modifySelected()
+{
+    const QTreeWidgetItem *item = selectedRow();
+    if (!item || item->text(xh).isEmpty()) {
+        m_messages.information(QStringLiteral("请选择要修改的提醒在进行修改!"));
+        return;
+    }
+    const quint64 id = idOf(*item);
+    const ReminderRow row = rowOf(*item);
+    ReminderDialog Form5(ReminderDialog::Purpose::Modify, m_messages, m_clock, this);
+    Form5.fill(row);
+    connect(&Form5, &ReminderDialog::confirmed, this, [this, id, number = row.xh](ReminderRow changed) {
+        // The modified reminder moves to the top and keeps its number. Its old row may have gone
+        // meanwhile, removed after its pop-up; the new one stands all the same.
+        changed.xh = number;
+        addRow(changed, 0);
+        removeRow(id);
+        提醒列表保存();
+    });
+    Form5.exec();
+}
+
+void RemindersPane::deleteSelected()
+{
+    const QTreeWidgetItem *item = selectedRow();
+    if (!item || item->text(xh).isEmpty()) {
+        m_messages.information(QStringLiteral("请选择要删除的提醒在进行删除!"));
+        return;
+    }
+    removeRow(idOf(*item));
+    提醒列表保存();
+}
+
+void RemindersPane::clearList()
+{
+    if (m_rows.isEmpty()) {
+        m_messages.information(QStringLiteral("没有内容!无需清空!"));
+        return;
+    }
+    if (!m_messages.askYesNo(QStringLiteral("确定要清空内容吗?")))
+        return;
+    report(m_file.remove());
+    removeAllRows();
+    m_messages.information(QStringLiteral("提醒列表已清空!"));
+}
+
+void RemindersPane::checkReminders(const QStringList &seconds)
+{
+    const QString current = seconds.last();
+    QList<quint64> ids; // the rows at the start of the pass, top to bottom
+    ids.reserve(ListView2->topLevelItemCount());
+    for (int i = 0; i < ListView2->topLevelItemCount(); ++i)
+        ids.append(idOf(*ListView2->topLevelItem(i)));
+
+    for (const quint64 id : ids) {
+        const QTreeWidgetItem *item = m_rows.value(id);
+        if (!item) // removed while an earlier pop-up of this pass was open
+            continue;
+        const QString time = item->text(sj1);
+        if (std::none_of(seconds.cbegin(), seconds.cend(),
+                         [&](const QString &t) { return time.contains(t); }))
+            continue;
+        const ReminderRow row = rowOf(*item);
+        m_messages.information(row.alarmText(), AlarmTitle);
+        if (Check1->isChecked() && m_rows.contains(id)) {
+            removeRow(id);
+            提醒列表保存();
+        }
+        // A pop-up that stays open past its second hands the rest of the list to the ticks that
+        // ran meanwhile: the later seconds are theirs.
+        if (ReminderRow::clockText(m_clock.now()) != current)
+            return;
+    }
+}
+
+void RemindersPane::addRow(const ReminderRow &row, int position)
+{
+    ListView2->insertTopLevelItem(position, newItem(row));
+}
+
+QTreeWidgetItem *RemindersPane::newItem(const ReminderRow &row)
+{
+    auto *item = new QTreeWidgetItem(QStringList{row.xh, row.sj1, row.ts1, row.bz});
+    const quint64 id = m_nextId++;
+    item->setData(xh, IdRole, id);
+    m_rows.insert(id, item);
+    return item;
+}
+
+void RemindersPane::removeRow(quint64 id)
+{
+    delete m_rows.take(id);
+}
+
+void RemindersPane::removeAllRows()
+{
+    m_rows.clear();
+    ListView2->clear();
+}
+
+quint64 RemindersPane::idOf(const QTreeWidgetItem &item)
+{
+    return item.data(xh, IdRole).toULongLong();
+}
+
+QTreeWidgetItem *RemindersPane::selectedRow() const
+{
+    const QList<QTreeWidgetItem *> selected = ListView2->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+QList<ReminderRow> RemindersPane::rows() const
+{
+    QList<ReminderRow> result;
+    result.reserve(ListView2->topLevelItemCount());
+    for (int i = 0; i < ListView2->topLevelItemCount(); ++i)
+        result.append(rowOf(*ListView2->topLevelItem(i)));
+    return result;
+}
+
+void RemindersPane::report(ReminderFile::Saved saved)
+{
+    if (saved == ReminderFile::Saved::Yes)
+        m_failureShown = false;
+    if (saved != ReminderFile::Saved::Failed || m_failureShown)
+        return;
+    // Said once, not at every change, until a save succeeds again.
+    m_failureShown = true;
+    m_messages.warning(QStringLiteral("提醒列表没能保存到 ABC.ini（文件可能是只读的，或者程序所在的"
+                                      "文件夹已不存在）。\n列表中的改动在程序下次启动时将会丢失。"));
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/app_dir.h"
+#include "reminders/reminder_file.h"
+#include "reminders/reminder_row.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+class Clock;
+class MessageBoxes;
+class QCheckBox;
+class QGroupBox;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+class ReminderDialog;
+
+// The pane of 定时提醒: the reminder list with its menu, the commands that create and clear
+// reminders, seven ready-made reminder texts, the clock, and the check that pops up every reminder
+// whose second has come.
+class RemindersPane final : public QWidget
+{
+    Q_OBJECT
+public:
+    // The columns of ListView2, by their keys.
+    enum Column
+    {
+        xh,
+        sj1,
+        ts1,
+        bz
+    };
+
+    // The clock starts at once: its first tick falls at the start of the next second.
+    RemindersPane(const AppDir &appDir, MessageBoxes &messages, const Clock &clock, QWidget *parent);
+
+    // Replaces the list by the rows of ABC.ini, when it names any. A file that cannot be read is
+    // reported once and left alone for the rest of the run.
+    void 提醒列表读取();
+    // Writes the list to ABC.ini, or removes the file when the list is empty. Runs after every
+    // change and at close; the user is told when the list could not be kept.
+    void 提醒列表保存();
+    // The user cannot edit the rows in place.
+    void turnLabelEditingOff();
+
+    // A tick of Timer1: shows the clock, then checks the reminders against every second since the
+    // last tick that checked, so that no second goes unchecked or is checked twice.
+    void onTimer1();
+
+    // The reminder a row of the list stands for.
+    static ReminderRow rowOf(const QTreeWidgetItem &item);
+
+    QPushButton *Command7;  // 新建提醒
+    QPushButton *Command8;  // 清空提醒
+    QPushButton *Command11; // the clock
+    QGroupBox *Frame1;
+    QCheckBox *Check1; // 提醒过期后自动删除
+    QCheckBox *Check2; // 其他功能陆续开发中, which does nothing
+    QTreeWidget *ListView2;
+    QPushButton *Command34; // the ready-made reminder texts, top to bottom
+    QPushButton *Command12;
+    QPushButton *Command30;
+    QPushButton *Command31;
+    QPushButton *Command32;
+    QPushButton *Command33;
+    QPushButton *Command35;
+    QMenu *txcd;    // 提醒菜单
+    QTimer *Timer1; // single shot, re-armed at every tick for the start of the next second
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QPushButton *presetButton(const char *name, const char *caption, int top, int height);
+    void openNewDialog();
+    void openNewDialogWith(const QString &content);
+    ReminderDialog *newDialog();
+    void createReminder(ReminderRow row);
+    void modifySelected();
+    void deleteSelected();
+    void clearList();
+
+    void checkReminders(const QStringList &seconds);
+
+    // Every row has an identity of its own for as long as it is in the list, so that a dialog or a
+    // pop-up finds the row it was opened for wherever it stands by then, or learns it is gone.
+    void addRow(const ReminderRow &row, int position);
+    QTreeWidgetItem *newItem(const ReminderRow &row);
+    void removeRow(quint64 id);
+    void removeAllRows();
+    static quint64 idOf(const QTreeWidgetItem &item);
+    QTreeWidgetItem *selectedRow() const;
+    QList<ReminderRow> rows() const;
+
+    void report(ReminderFile::Saved saved);
+
+    MessageBoxes &m_messages;
+    const Clock &m_clock;
+    ReminderFile m_file;
+    QHash<quint64, QTreeWidgetItem *> m_rows;
+    quint64 m_nextId = 1;
+    QDateTime m_lastChecked; // the second the last check was for
+    QPointer<ReminderDialog> m_newDialog;
+    bool m_failureShown = false; // since the last save that succeeded
+};

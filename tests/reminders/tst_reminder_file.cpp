@@ -1,0 +1,251 @@
+#include "reminder_fixtures.h"
+#include "reminders/reminder_file.h"
+#include "support/temp_app_dir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+using namespace ReminderFixtures;
+using Saved = ReminderFile::Saved;
+
+namespace {
+
+using Rows = QList<ReminderRow>;
+
+// What a restart sees of these rows: saved into a fresh file, then read by a fresh reader.
+Rows afterRestart(const Rows &rows)
+{
+    TempAppDir dir;
+    if (ReminderFile(dir.path(File)).save(rows) != Saved::Yes)
+        return {};
+    return ReminderFile(dir.path(File)).load().rows.value_or(Rows());
+}
+
+// The file's lines that are neither a section nor a key.
+QList<QByteArray> strayLines(const QByteArray &file)
+{
+    QList<QByteArray> stray;
+    for (const QByteArray &line : file.split('\n')) {
+        const QByteArray text = line.trimmed();
+        if (!text.isEmpty() && !text.startsWith('[') && !text.contains('='))
+            stray.append(text);
+    }
+    return stray;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::optional<Rows>)
+
+class TestReminderFile : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void exampleIsWrittenByteForByte()
+    {
+        TempAppDir dir;
+        QCOMPARE(ReminderFile(dir.path(File)).save({MeetingRow, LoanRow}), Saved::Yes);
+        QCOMPARE(dir.read(File), exampleFile());
+    }
+
+    void exampleReadsBackInItsOrder()
+    {
+        TempAppDir dir;
+        dir.write(File, exampleFile());
+        const ReminderFile::Loaded loaded = ReminderFile(dir.path(File)).load();
+        QCOMPARE(loaded.rows, std::optional<Rows>(Rows{MeetingRow, LoanRow}));
+        QVERIFY(!loaded.unreadable);
+    }
+
+    void load_data()
+    {
+        QTest::addColumn<QByteArray>("file"); // null: no file at all
+        QTest::addColumn<std::optional<Rows>>("rows");
+        QTest::addColumn<bool>("unreadable");
+
+        const QByteArray twoSections = rowSection(1, "2", "2013-05-24 14:05:00", Meeting, NoNote) +
+                                       rowSection(2, "1", "2013-05-25 9:30:00", Loan, BankCard);
+        const std::optional<Rows> unchanged;
+        QTest::newRow("no file") << QByteArray() << unchanged << false;
+        QTest::newRow("empty file") << QByteArray("") << unchanged << false;
+        QTest::newRow("count 0") << countSection("0") + twoSections << unchanged << false;
+        QTest::newRow("no count") << twoSections << unchanged << false;
+        QTest::newRow("count abc") << countSection("abc") + twoSections << unchanged << true;
+        QTest::newRow("count beyond 16 bits") << countSection("32768") + twoSections << unchanged << true;
+        QTest::newRow("negative count empties the list")
+            << countSection("-1") + twoSections << std::optional<Rows>(Rows()) << true;
+        QTest::newRow("count 3 with two sections")
+            << countSection("3") + twoSections << std::optional<Rows>({MeetingRow, LoanRow, ReminderRow()})
+            << false;
+        QTest::newRow("count 2.5 is 2, a half going to the even neighbour")
+            << countSection("2.5") + twoSections << std::optional<Rows>({MeetingRow, LoanRow}) << false;
+        QTest::newRow("count 1.5 is 2")
+            << countSection("1.5") + twoSections << std::optional<Rows>({MeetingRow, LoanRow}) << false;
+        QTest::newRow("count with blanks and an exponent")
+            << countSection(" 1e0 ") + twoSections << std::optional<Rows>({MeetingRow}) << false;
+        QTest::newRow("missing column 4 is empty, not 暂无")
+            << countSection("1") + rowHeader(1) + column(1, "1") + column(2, "2013-05-25 9:30:00") +
+                   column(3, Loan)
+            << std::optional<Rows>(
+                   {{QStringLiteral("1"), QStringLiteral("2013-05-25 9:30:00"), LoanRow.ts1, QString()}})
+            << false;
+        QTest::newRow("blanks around values go")
+            << countSection("1") +
+                   rowSection(1, " 1 ", "\t2013-05-25 9:30:00  ", "  " + Loan + " ", "  " + BankCard)
+            << std::optional<Rows>({LoanRow}) << false;
+    }
+    void load()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(std::optional<Rows>, rows);
+        QFETCH(bool, unreadable);
+        TempAppDir dir;
+        if (!file.isNull())
+            dir.write(File, file);
+        const ReminderFile::Loaded loaded = ReminderFile(dir.path(File)).load();
+        QCOMPARE(loaded.rows, rows);
+        QCOMPARE(loaded.unreadable, unreadable);
+    }
+
+    void contentSurvivesARestart_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::newRow("60 Chinese characters") << QString(60, QChar(u'会'));
+        QTest::newRow("300 ASCII characters") << QString(300, QChar(u'x'));
+        QTest::newRow("two lines") << QStringLiteral("开会\n带上电脑");
+        QTest::newRow("CR LF lines and an empty one") << QStringLiteral("一\r\n\r\n三");
+        QTest::newRow("backslashes around a line break") << QStringLiteral("C:\\new\\\n\\n\\r\\\\");
+        QTest::newRow("a backslash on one line") << QStringLiteral("C:\\new\\table");
+        QTest::newRow("a line break at the start") << QStringLiteral("\n第二行");
+    }
+    void contentSurvivesARestart()
+    {
+        QFETCH(QString, content);
+        const ReminderRow row{QStringLiteral("1"), QStringLiteral("2013-05-24 9:05:00"), content,
+                              QStringLiteral("暂无")};
+        QCOMPARE(afterRestart({row, LoanRow}), Rows({row, LoanRow}));
+    }
+
+    // The first line stands under its column, as it always has, and the whole text beside it:
+    // no line of the file is left that is neither a section nor a key.
+    void lineBreaksLeaveNoStrayLines()
+    {
+        TempAppDir dir;
+        const ReminderRow row{QStringLiteral("1"), QStringLiteral("2013-05-24 9:05:00"),
+                              QStringLiteral("开会\n带上电脑"), QStringLiteral("暂无")};
+        QCOMPARE(ReminderFile(dir.path(File)).save({row}), Saved::Yes);
+        // 开会 on its own, then 第3列全文=开会\n带上电脑
+        QCOMPARE(dir.read(File),
+                 countSection("1") + rowHeader(1) + column(1, "1") + column(2, "2013-05-24 9:05:00") +
+                     column(3, "\xBF\xAA\xBB\xE1") +
+                     "\xB5\xDA\x33\xC1\xD0\xC8\xAB\xCE\xC4=\xBF\xAA\xBB\xE1\\n\xB4\xF8\xC9\xCF"
+                     "\xB5\xE7\xC4\xD4\r\n" +
+                     column(4, NoNote));
+        QCOMPARE(strayLines(dir.read(File)), QList<QByteArray>());
+    }
+
+    // A file of an earlier version holds the line break raw: its rows read the first line only.
+    void rawLineBreakOfAnOldFileReadsAsTheFirstLine()
+    {
+        TempAppDir dir;
+        // 开会, a raw line break, 带上电脑
+        dir.write(File, countSection("1") + rowSection(1, "1", "2013-05-24 9:05:00",
+                                                       "\xBF\xAA\xBB\xE1\r\n\xB4\xF8\xC9\xCF\xB5\xE7\xC4\xD4",
+                                                       NoNote));
+        const Rows rows = ReminderFile(dir.path(File)).load().rows.value_or(Rows());
+        QCOMPARE(rows, Rows({{QStringLiteral("1"), QStringLiteral("2013-05-24 9:05:00"),
+                              QStringLiteral("开会"), QStringLiteral("暂无")}}));
+    }
+
+    // A text that loses its line breaks must not come back with the old lines of its section.
+    void wholeTextOfAnEarlierSaveDoesNotOutliveIt()
+    {
+        TempAppDir dir;
+        ReminderRow row{QStringLiteral("1"), QStringLiteral("2013-05-24 9:05:00"),
+                        QStringLiteral("开会\n带上电脑"), QStringLiteral("暂无")};
+        QCOMPARE(ReminderFile(dir.path(File)).save({row}), Saved::Yes);
+        row.ts1 = QStringLiteral("开会");
+        QCOMPARE(ReminderFile(dir.path(File)).save({row}), Saved::Yes);
+        QCOMPARE(ReminderFile(dir.path(File)).load().rows, std::optional<Rows>({row}));
+    }
+
+    // Saving three rows over a file of five: the count says 3, sections 4 and 5 stay as they were
+    // and are not read.
+    void shorterListLeavesTheLaterSections()
+    {
+        TempAppDir dir;
+        QByteArray five = countSection("5");
+        for (int n = 1; n <= 5; ++n)
+            five += rowSection(n, QByteArray::number(n), "2013-05-24 9:0" + QByteArray::number(n) + ":00",
+                               Loan, NoNote);
+        dir.write(File, five);
+        const Rows three = {MeetingRow, LoanRow, MeetingRow};
+        QCOMPARE(ReminderFile(dir.path(File)).save(three), Saved::Yes);
+
+        QByteArray expected = countSection("3") + rowSection(1, "2", "2013-05-24 14:05:00", Meeting, NoNote) +
+                              rowSection(2, "1", "2013-05-25 9:30:00", Loan, BankCard) +
+                              rowSection(3, "2", "2013-05-24 14:05:00", Meeting, NoNote);
+        for (int n = 4; n <= 5; ++n)
+            expected += rowSection(n, QByteArray::number(n), "2013-05-24 9:0" + QByteArray::number(n) + ":00",
+                                   Loan, NoNote);
+        QCOMPARE(dir.read(File), expected);
+        QCOMPARE(ReminderFile(dir.path(File)).load().rows, std::optional<Rows>(three));
+    }
+
+    void emptyListRemovesTheFile()
+    {
+        TempAppDir dir;
+        dir.write(File, exampleFile());
+        ReminderFile file(dir.path(File));
+        QCOMPARE(file.save({}), Saved::Yes);
+        QVERIFY(!QFileInfo::exists(dir.path(File)));
+        // Nothing to remove is no failure either.
+        QCOMPARE(file.save({}), Saved::Yes);
+        QCOMPARE(file.remove(), Saved::Yes);
+    }
+
+    void readOnlyFileKeepsItsRows()
+    {
+        TempAppDir dir;
+        dir.write(File, exampleFile());
+        QFile(dir.path(File)).setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        QCOMPARE(ReminderFile(dir.path(File)).save({LoanRow}), Saved::Failed);
+        QCOMPARE(dir.read(File), exampleFile());
+    }
+
+    void unreadableFileIsNeverWritten_data()
+    {
+        QTest::addColumn<QByteArray>("damagedCount"); // null: a folder stands where the file should be
+        QTest::newRow("folder in the file's place") << QByteArray();
+        QTest::newRow("count abc") << QByteArray("abc");
+        QTest::newRow("negative count") << QByteArray("-2");
+        QTest::newRow("count beyond 16 bits") << QByteArray("40000");
+        QTest::newRow("empty count") << QByteArray("");
+    }
+    void unreadableFileIsNeverWritten()
+    {
+        QFETCH(QByteArray, damagedCount);
+        TempAppDir dir;
+        const QByteArray old =
+            countSection(damagedCount) + rowSection(1, "1", "2013-05-25 9:30:00", Loan, BankCard);
+        if (damagedCount.isNull())
+            QVERIFY(QDir().mkpath(dir.path(File)));
+        else
+            dir.write(File, old);
+
+        ReminderFile file(dir.path(File));
+        QVERIFY(file.load().unreadable);
+        QCOMPARE(file.save({MeetingRow}), Saved::Withheld);
+        QCOMPARE(file.save({}), Saved::Withheld);
+        QCOMPARE(file.remove(), Saved::Withheld);
+        if (damagedCount.isNull())
+            QVERIFY(QFileInfo(dir.path(File)).isDir());
+        else
+            QCOMPARE(dir.read(File), old);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestReminderFile)
+#include "tst_reminder_file.moc"

@@ -1,0 +1,555 @@
+#include "pane_fixture.h"
+#include "reminder_dialog_driver.h"
+#include "support/test_main.h"
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTimer>
+
+using namespace ReminderDialogDriver;
+using namespace ReminderFixtures;
+using namespace Qt::StringLiterals;
+using Rows = QList<ReminderRow>;
+
+namespace {
+
+ReminderRow reminder(const QString &xh, const QString &time, const QString &content)
+{
+    return {xh, u"2013-05-24 "_s + time, content, u"暂无"_s};
+}
+
+// The one dialog of the pane that is open; none when there is none or more than one.
+ReminderDialog *openDialog(const RemindersPane &pane)
+{
+    QList<ReminderDialog *> open;
+    for (ReminderDialog *dialog : pane.findChildren<ReminderDialog *>()) {
+        if (dialog->isVisible())
+            open.append(dialog);
+    }
+    return open.size() == 1 ? open[0] : nullptr;
+}
+
+QString alarmOf(const ReminderRow &row)
+{
+    return row.alarmText();
+}
+
+} // namespace
+
+class TestRemindersPane : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void paneAsItOpens()
+    {
+        PaneFixture fixture;
+        RemindersPane &pane = fixture.start();
+        QCOMPARE(pane.Command7->text(), u"新建提醒"_s);
+        QCOMPARE(pane.Command8->text(), u"清空提醒"_s);
+        QCOMPARE(pane.Command11->text(), u"系统当前时间为:NONE"_s);
+        QCOMPARE(pane.Check1->text(), u"提醒过期后自动删除"_s);
+        QCOMPARE(pane.Check2->text(), u"其他功能陆续开发中"_s);
+        QVERIFY(!pane.Check1->isChecked() && !pane.Check2->isChecked());
+        QVERIFY(pane.Check2->isVisibleTo(&pane));
+        const QStringList presets = {u"父亲(母亲)生日要到了,如不能回家,记得打个电话买份礼物"_s,
+                                     u"时间到了,立即给他(她)打电话.."_s,
+                                     u"老婆生日马上到了,准备银子!"_s,
+                                     u"节目要开始了,再不看来不及了"_s,
+                                     u"记得还贷款.. - -"_s,
+                                     u"一会要去接机场XXX"_s,
+                                     u"会议马上开始!准备出发"_s};
+        const QStringList names = {"Command34", "Command12", "Command30", "Command31",
+                                   "Command32", "Command33", "Command35"};
+        for (qsizetype i = 0; i < names.size(); ++i)
+            QCOMPARE(namedChild<QPushButton>(pane, names[i])->text(), presets[i]);
+        QCOMPARE(pane.Command34->geometry(), QRect(560, 72, 153, 73));
+        QCOMPARE(pane.ListView2->geometry(), QRect(8, 72, 545, 369));
+
+        QTreeWidget *list = fixture.list();
+        QCOMPARE(list->columnCount(), 4);
+        const QList<std::pair<QString, int>> columns = {
+            {u"序号"_s, 40}, {u"时间"_s, 120}, {u"提醒内容"_s, 280}, {u"备注"_s, 93}};
+        for (int c = 0; c < 4; ++c) {
+            QCOMPARE(list->headerItem()->text(c), columns[c].first);
+            QCOMPARE(list->columnWidth(c), columns[c].second);
+        }
+        QCOMPARE(pane.txcd->title(), u"提醒菜单"_s);
+        QStringList items;
+        for (const QAction *action : pane.txcd->actions())
+            items.append(action->isSeparator() ? u"-"_s : action->objectName() + u' ' + action->text());
+        QCOMPARE(items, QStringList({u"xgts 修改提醒"_s, u"-"_s, u"sctx 删除提醒"_s}));
+        pane.turnLabelEditingOff();
+        QCOMPARE(list->editTriggers(), QAbstractItemView::NoEditTriggers);
+    }
+
+    // The clock is checked second by second: the reminder pops up in its second only, once.
+    void dueSecondPopsUpOnce()
+    {
+        PaneFixture fixture;
+        fixture.start();
+        const ReminderRow meeting = reminder(u"1"_s, u"9:05:00"_s, u"开会"_s);
+        fixture.load({meeting});
+
+        fixture.tickAt(PaneFixture::at(9, 4, 59, 2));
+        QCOMPARE(fixture.pane->Command11->text(), u"系统当前时间为:2013-05-24 9:04:59"_s);
+        QCOMPARE(fixture.alarms(), QStringList());
+        fixture.tickAt(PaneFixture::at(9, 5, 0, 1));
+        QCOMPARE(fixture.alarms(), QStringList{alarmOf(meeting)});
+        QCOMPARE(fixture.messages.shown.last().form, MessageBoxes::Form::Information);
+        QCOMPARE(fixture.messages.shown.last().title, u"Velbrin定时提醒"_s);
+        QCOMPARE(fixture.messages.shown.last().text,
+                 u"[2013-05-24 9:05:00]定时提醒时间到!  提醒内容：[开会]"_s);
+        // A second tick inside the same second, as an early timer gives, checks nothing again.
+        fixture.tickAt(PaneFixture::at(9, 5, 0, 999));
+        fixture.tickAt(PaneFixture::at(9, 5, 1, 0));
+        fixture.tickAt(PaneFixture::at(9, 5, 2, 0));
+        QCOMPARE(fixture.alarms(), QStringList{alarmOf(meeting)});
+        QCOMPARE(fixture.rows(), Rows{meeting});
+    }
+
+    // Each tick is armed for the start of the next second of the clock, however late it came.
+    void everyTickIsArmedForTheNextWholeSecond_data()
+    {
+        QTest::addColumn<int>("msec");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("on the second") << 0 << 1000;
+        QTest::newRow("a little late") << 3 << 997;
+        QTest::newRow("late") << 640 << 360;
+        QTest::newRow("just before the next") << 999 << 1;
+    }
+    void everyTickIsArmedForTheNextWholeSecond()
+    {
+        QFETCH(int, msec);
+        QFETCH(int, interval);
+        PaneFixture fixture;
+        fixture.clock.set(PaneFixture::at(9, 4, 58, msec));
+        RemindersPane &pane = fixture.start();
+        QVERIFY(pane.Timer1->isActive());
+        QVERIFY(pane.Timer1->isSingleShot());
+        QCOMPARE(pane.Timer1->timerType(), Qt::PreciseTimer);
+        QCOMPARE(pane.Timer1->interval(), interval);
+        fixture.tickAt(PaneFixture::at(9, 5, 0, msec));
+        QVERIFY(pane.Timer1->isActive());
+        QCOMPARE(pane.Timer1->interval(), interval);
+    }
+
+    // The timer itself drives the check: armed for 10 ms before a second, it ticks in it.
+    void timerTicksAtTheStartOfTheNextSecond()
+    {
+        PaneFixture fixture;
+        fixture.clock.set(PaneFixture::at(9, 4, 59, 990));
+        fixture.start();
+        fixture.load({reminder(u"1"_s, u"9:05:00"_s, u"开会"_s)});
+        fixture.clock.set(PaneFixture::at(9, 5, 0, 0));
+        QTRY_COMPARE(fixture.alarms().size(), 1);
+        QCOMPARE(fixture.pane->Command11->text(), u"系统当前时间为:2013-05-24 9:05:00"_s);
+    }
+
+    // A tick held up by a busy program still checks the seconds it missed, in order; after a long
+    // gap (the machine asleep, the clock set) the seconds that passed are not made up for.
+    void lateTickChecksTheSecondsItMissed_data()
+    {
+        QTest::addColumn<int>("lastSecond"); // seconds after 9:04:00 of the tick before
+        QTest::addColumn<int>("nextSecond");
+        QTest::addColumn<int>("alarms");
+        QTest::newRow("three seconds late") << 59 << 62 << 3;
+        QTest::newRow("a minute late") << 2 << 62 << 3;
+        QTest::newRow("after a long gap") << 1 << 62 << 1;
+        QTest::newRow("clock set back") << 70 << 62 << 1;
+        QTest::newRow("first tick after the start") << -1 << 62 << 1;
+    }
+    void lateTickChecksTheSecondsItMissed()
+    {
+        QFETCH(int, lastSecond);
+        QFETCH(int, nextSecond);
+        QFETCH(int, alarms);
+        PaneFixture fixture;
+        fixture.start();
+        const ReminderRow first = reminder(u"1"_s, u"9:05:00"_s, u"一"_s);
+        const ReminderRow second = reminder(u"2"_s, u"9:05:01"_s, u"二"_s);
+        const ReminderRow third = reminder(u"3"_s, u"9:05:02"_s, u"三"_s);
+        fixture.load({third, second, first});
+        const QDateTime base = PaneFixture::at(9, 4, 0);
+        if (lastSecond >= 0)
+            fixture.tickAt(base.addSecs(lastSecond));
+        fixture.tickAt(base.addSecs(nextSecond).addMSecs(5));
+        // Rows of the missed seconds come top to bottom, within one pass.
+        QCOMPARE(fixture.alarms(),
+                 (QStringList{alarmOf(third), alarmOf(second), alarmOf(first)}).first(alarms));
+    }
+
+    void reminderOfThePastNeverPopsUp()
+    {
+        PaneFixture fixture;
+        fixture.start();
+        fixture.load({reminder(u"1"_s, u"8:00:00"_s, u"早了"_s)});
+        for (int s = 0; s < 5; ++s)
+            fixture.tickAt(PaneFixture::at(9, 4, 58 + s));
+        QCOMPARE(fixture.alarms(), QStringList());
+    }
+
+    void timeTextWithAWordAfterItPopsUp()
+    {
+        PaneFixture fixture;
+        fixture.start();
+        ReminderRow row = reminder(u"1"_s, u"9:05:00"_s, u"开会"_s);
+        row.sj1 += u" 下午"_s;
+        fixture.load({row});
+        fixture.tickAt(PaneFixture::at(9, 5, 0));
+        QCOMPARE(fixture.alarms(), QStringList{alarmOf(row)});
+    }
+
+    // Two reminders of one second: the lower pops up only if the first box closed within the second.
+    void twoRemindersOfOneSecond_data()
+    {
+        QTest::addColumn<int>("boxOpenMs");
+        QTest::addColumn<int>("alarms");
+        QTest::newRow("first closed within the second") << 300 << 2;
+        QTest::newRow("first open past the second") << 1000 << 1;
+    }
+    void twoRemindersOfOneSecond()
+    {
+        QFETCH(int, boxOpenMs);
+        QFETCH(int, alarms);
+        PaneFixture fixture;
+        fixture.start();
+        const ReminderRow upper = reminder(u"2"_s, u"9:05:00"_s, u"上"_s);
+        const ReminderRow lower = reminder(u"1"_s, u"9:05:00"_s, u"下"_s);
+        fixture.load({upper, lower});
+        fixture.messages.whileShown = [&](const ScriptedMessageBoxes::Shown &) {
+            fixture.clock.set(fixture.clock.now().addMSecs(boxOpenMs));
+        };
+        fixture.tickAt(PaneFixture::at(9, 5, 0, 100));
+        fixture.messages.whileShown = {};
+        fixture.tickAt(PaneFixture::at(9, 5, 1, 200));
+        QCOMPARE(fixture.alarms(), (QStringList{alarmOf(upper), alarmOf(lower)}).first(alarms));
+    }
+
+    void expiredReminderIsRemovedOnlyWhenTicked_data()
+    {
+        QTest::addColumn<bool>("removeExpired");
+        QTest::newRow("Check1 unticked") << false;
+        QTest::newRow("Check1 ticked") << true;
+    }
+    void expiredReminderIsRemovedOnlyWhenTicked()
+    {
+        QFETCH(bool, removeExpired);
+        PaneFixture fixture;
+        fixture.start();
+        const ReminderRow meeting = reminder(u"2"_s, u"9:05:00"_s, u"开会"_s);
+        const ReminderRow later = reminder(u"1"_s, u"10:00:00"_s, u"午饭"_s);
+        fixture.load({meeting, later});
+        fixture.pane->Check1->setChecked(removeExpired);
+        Rows whileOpen;
+        fixture.messages.whileShown = [&](const ScriptedMessageBoxes::Shown &) {
+            whileOpen = fixture.rows();
+        };
+        fixture.tickAt(PaneFixture::at(9, 5, 0));
+        QCOMPARE(whileOpen, Rows({meeting, later}));
+        const Rows left = removeExpired ? Rows{later} : Rows{meeting, later};
+        QCOMPARE(fixture.rows(), left);
+        QCOMPARE(fixture.stored(), left);
+    }
+
+    // While a pop-up is open the clock goes on: later ticks run passes of their own, whose pop-ups
+    // come over the open one, and the removal after a pop-up takes the row that was shown,
+    // wherever it stands by then.
+    void popupOpenWhileLaterTicksRun()
+    {
+        PaneFixture fixture;
+        RemindersPane &pane = fixture.start();
+        const ReminderRow first = reminder(u"2"_s, u"9:05:00"_s, u"一"_s);
+        const ReminderRow second = reminder(u"1"_s, u"9:05:01"_s, u"二"_s);
+        fixture.load({first, second});
+        pane.Check1->setChecked(true);
+        QString captionInside;
+        fixture.messages.whileShown = [&](const ScriptedMessageBoxes::Shown &box) {
+            if (box.text != alarmOf(first))
+                return;
+            // A new reminder goes in above the shown one, then the next second ticks.
+            whenDialogOpens([](ReminderDialog &Form4) { click(Form4, "Command1"); });
+            click(pane, "Command30");
+            fixture.tickAt(PaneFixture::at(9, 5, 1, 4));
+            captionInside = pane.Command11->text();
+        };
+        fixture.tickAt(PaneFixture::at(9, 5, 0, 4));
+        QCOMPARE(fixture.alarms(), QStringList({alarmOf(first), alarmOf(second)}));
+        QCOMPARE(captionInside, u"系统当前时间为:2013-05-24 9:05:01"_s);
+        const Rows left = {{u"3"_s, u"2013-05-24 9:05:00"_s, u"老婆生日马上到了,准备银子!"_s, u"暂无"_s}};
+        QCOMPARE(fixture.rows(), left);
+        QCOMPARE(fixture.stored(), left);
+        fixture.tickAt(PaneFixture::at(9, 5, 2, 4));
+        QCOMPARE(fixture.alarms().size(), 2);
+    }
+
+    // A row deleted by the user while its pop-up is open is gone; nothing else goes in its place.
+    void rowDeletedWhileItsPopupIsOpenRemovesNothingElse()
+    {
+        PaneFixture fixture;
+        RemindersPane &pane = fixture.start();
+        const ReminderRow shown = reminder(u"2"_s, u"9:05:00"_s, u"一"_s);
+        const ReminderRow other = reminder(u"1"_s, u"10:00:00"_s, u"二"_s);
+        fixture.load({shown, other});
+        pane.Check1->setChecked(true);
+        fixture.messages.whileShown = [&](const ScriptedMessageBoxes::Shown &) {
+            fixture.select(0);
+            fixture.choose("sctx");
+        };
+        fixture.tickAt(PaneFixture::at(9, 5, 0));
+        QCOMPARE(fixture.rows(), Rows{other});
+    }
+
+    void clear_data()
+    {
+        QTest::addColumn<bool>("withRows");
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("empty list") << false << QList<bool>() << QStringList{u"没有内容!无需清空!"_s}
+                                    << false;
+        QTest::newRow("answered No") << true << QList<bool>{false} << QStringList{u"确定要清空内容吗?"_s}
+                                     << false;
+        QTest::newRow("answered Yes")
+            << true << QList<bool>{true} << QStringList{u"确定要清空内容吗?"_s, u"提醒列表已清空!"_s} << true;
+    }
+    void clear()
+    {
+        QFETCH(bool, withRows);
+        QFETCH(QList<bool>, answers);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, cleared);
+        PaneFixture fixture;
+        if (withRows)
+            fixture.dir.write(File, exampleFile());
+        else
+            fixture.dir.write(File, countSection("0"));
+        const QByteArray before = fixture.dir.read(File);
+        fixture.start();
+        fixture.messages.answers = answers;
+        QTest::mouseClick(fixture.pane->Command8, Qt::LeftButton);
+        QCOMPARE(fixture.messages.texts(), messages);
+        if (withRows)
+            QCOMPARE(fixture.messages.shown[0].form, MessageBoxes::Form::YesNo);
+        QCOMPARE(fixture.rows().isEmpty(), cleared || !withRows);
+        QCOMPARE(QFileInfo::exists(fixture.dir.path(File)), !cleared);
+        if (!cleared)
+            QCOMPARE(fixture.dir.read(File), before);
+    }
+
+    void deleteAndModifyAskForASelection_data()
+    {
+        QTest::addColumn<QByteArray>("item");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("delete") << QByteArray("sctx") << u"请选择要删除的提醒在进行删除!"_s;
+        QTest::newRow("modify") << QByteArray("xgts") << u"请选择要修改的提醒在进行修改!"_s;
+    }
+    void deleteAndModifyAskForASelection()
+    {
+        QFETCH(QByteArray, item);
+        QFETCH(QString, message);
+        PaneFixture fixture;
+        fixture.start();
+        fixture.choose(item.constData());
+        fixture.load({MeetingRow});
+        fixture.list()->clearSelection();
+        fixture.choose(item.constData());
+        QCOMPARE(fixture.messages.texts(), QStringList({message, message}));
+        QCOMPARE(fixture.rows(), Rows{MeetingRow});
+    }
+
+    // The menu acts on the row under the pointer: the right button selects it first, and over
+    // blank space it leaves no row selected, whatever was selected before.
+    void rightButtonSelectsThePointedRowAndOpensTheMenu()
+    {
+        PaneFixture fixture;
+        RemindersPane &pane = fixture.start();
+        pane.resize(729, 457);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        fixture.load({MeetingRow, LoanRow});
+        QTreeWidget *list = fixture.list();
+        const QPoint onSecond = list->visualItemRect(list->topLevelItem(1)).center();
+
+        fixture.select(0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onSecond);
+        QVERIFY(!pane.txcd->isVisible());
+        QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem *>{list->topLevelItem(1)});
+
+        fixture.select(0);
+        QTest::mousePress(list->viewport(), Qt::RightButton, {}, onSecond);
+        QTRY_VERIFY(pane.txcd->isVisible());
+        pane.txcd->hide();
+        fixture.choose("sctx");
+        QCOMPARE(fixture.rows(), Rows{MeetingRow});
+        QCOMPARE(fixture.stored(), Rows{MeetingRow});
+
+        fixture.select(0);
+        QTest::mousePress(list->viewport(), Qt::RightButton, {}, QPoint(10, list->viewport()->height() - 5));
+        QTRY_VERIFY(pane.txcd->isVisible());
+        pane.txcd->hide();
+        QVERIFY(list->selectedItems().isEmpty());
+        fixture.choose("sctx");
+        QCOMPARE(fixture.messages.texts(), QStringList{u"请选择要删除的提醒在进行删除!"_s});
+        QCOMPARE(fixture.rows(), Rows{MeetingRow});
+    }
+
+    void presetOpensTheNewDialogModallyWithItsText()
+    {
+        PaneFixture fixture;
+        fixture.clock.set(PaneFixture::at(9, 5, 37));
+        RemindersPane &pane = fixture.start();
+        QStringList seen;
+        const auto opened = whenDialogOpens([&](ReminderDialog &Form4) {
+            seen = {Form4.Text3->toPlainText(), label(Form4, "Label3"), label(Form4, "Label4")};
+            click(Form4, "Command1");
+        });
+        click(pane, "Command12");
+        QCOMPARE(*opened, u"Form4 新建提醒"_s);
+        QCOMPARE(seen, QStringList({u"时间到了,立即给他(她)打电话.."_s, u"2013-05-24"_s, u"9:05:00"_s}));
+        const Rows created = {
+            {u"1"_s, u"2013-05-24 9:05:00"_s, u"时间到了,立即给他(她)打电话.."_s, u"暂无"_s}};
+        QCOMPARE(fixture.rows(), created);
+        QCOMPARE(fixture.stored(), created);
+    }
+
+    // 新建提醒 opens the dialog without blocking; pressed again it brings back the same one, and a
+    // preset button then fills that dialog's content.
+    void newReminderDialogDoesNotBlock()
+    {
+        PaneFixture fixture;
+        RemindersPane &pane = fixture.start();
+        click(pane, "Command7");
+        ReminderDialog *Form4 = openDialog(pane);
+        QVERIFY(Form4);
+        QVERIFY(!Form4->isModal());
+        QVERIFY(!QApplication::activeModalWidget());
+        typeInto(Form4->Text3, u"abc"_s);
+        click(pane, "Command7");
+        QCOMPARE(openDialog(pane), Form4);
+        QCOMPARE(Form4->Text3->toPlainText(), u"abc"_s);
+        click(pane, "Command35");
+        QCOMPARE(openDialog(pane), Form4);
+        QCOMPARE(Form4->Text3->toPlainText(), u"会议马上开始!准备出发"_s);
+        Form4->Check1->setChecked(false);
+        click(*Form4, "Command1");
+        click(*Form4, "Command1");
+        QCOMPARE(fixture.rows().size(), 2);
+        QCOMPARE(fixture.rows()[0].xh, u"2"_s);
+        QCOMPARE(fixture.rows()[1].xh, u"1"_s);
+        QCOMPARE(fixture.stored(), fixture.rows());
+        Form4->close();
+    }
+
+    // The lowest of three rows, modified, moves to the top and keeps its number.
+    void modifyMovesTheRowToTheTop()
+    {
+        PaneFixture fixture;
+        fixture.start();
+        const ReminderRow third = reminder(u"3"_s, u"11:00:00"_s, u"三"_s);
+        const ReminderRow second = reminder(u"2"_s, u"10:00:00"_s, u"二"_s);
+        const ReminderRow first = {u"1"_s, u"2013-05-24 9:05:00"_s, u"一"_s, u"带上银行卡"_s};
+        fixture.load({third, second, first});
+        fixture.select(2);
+        QStringList seen;
+        const auto opened = whenDialogOpens([&](ReminderDialog &Form5) {
+            seen = {label(Form5, "Label3"),
+                    label(Form5, "Label4"),
+                    box(Form5, "Combo1")->currentText(),
+                    box(Form5, "Combo2")->currentText(),
+                    Form5.Text3->toPlainText(),
+                    Form5.Text4->text()};
+            choose(box(Form5, "Combo2"), u"30"_s);
+            click(Form5, "Command1");
+        });
+        fixture.choose("xgts");
+        QCOMPARE(*opened, u"Form5 修改提醒"_s);
+        QCOMPARE(seen,
+                 QStringList({u"2013-05-24 "_s, u" 9:05:00"_s, u" 9"_s, u"05"_s, u"一"_s, u"带上银行卡"_s}));
+        const Rows after = {{u"1"_s, u"2013-05-24 9:30:00"_s, u"一"_s, u"带上银行卡"_s}, third, second};
+        QCOMPARE(fixture.rows(), after);
+        QCOMPARE(fixture.stored(), after);
+    }
+
+    // The row being modified goes while the dialog is open, removed after its pop-up: the
+    // modification stands as a new row, and no other row is taken for the old one.
+    void modifiedRowRemovedMeanwhileOnlyAdds()
+    {
+        PaneFixture fixture;
+        RemindersPane &pane = fixture.start();
+        const ReminderRow due = reminder(u"2"_s, u"9:05:00"_s, u"一"_s);
+        const ReminderRow other = reminder(u"1"_s, u"10:00:00"_s, u"二"_s);
+        fixture.load({due, other});
+        pane.Check1->setChecked(true);
+        fixture.select(0);
+        whenDialogOpens([&](ReminderDialog &Form5) {
+            fixture.tickAt(PaneFixture::at(9, 5, 0));
+            QCOMPARE(fixture.rows(), Rows{other});
+            fixture.select(0);
+            Form5.Text3->moveCursor(QTextCursor::End);
+            typeInto(Form5.Text3, u"!"_s);
+            click(Form5, "Command1");
+        });
+        fixture.choose("xgts");
+        QCOMPARE(fixture.rows(), Rows({{u"2"_s, u"2013-05-24 9:05:00"_s, u"一!"_s, u"暂无"_s}, other}));
+    }
+
+    // A file that exists but cannot be read is reported once and left as it is, whatever the
+    // user does in this run.
+    void unreadableFileIsReportedOnceAndLeftAlone()
+    {
+        PaneFixture fixture;
+        const QByteArray old = countSection("abc") + rowSection(1, "1", "2013-05-25 9:30:00", Loan, BankCard);
+        fixture.dir.write(File, old);
+        RemindersPane &pane = fixture.start();
+        QCOMPARE(fixture.rows(), Rows());
+        const QString warning = u"无法读取提醒文件 ABC.ini，提醒列表暂时是空的。\n"
+                                u"为免删除其中原有的提醒，本次运行不会写入或删除这个文件："
+                                u"这期间新建、修改和删除的提醒都不会保存。"_s;
+        QCOMPARE(fixture.messages.texts(), QStringList{warning});
+        QCOMPARE(fixture.messages.shown[0].form, MessageBoxes::Form::Warning);
+
+        whenDialogOpens([](ReminderDialog &Form4) {
+            typeInto(Form4.Text3, u"x"_s);
+            click(Form4, "Command1");
+        });
+        click(pane, "Command32");
+        fixture.select(0);
+        fixture.choose("sctx");
+        fixture.pane->提醒列表保存();
+        QCOMPARE(fixture.dir.read(File), old);
+        fixture.messages.answers = {true};
+        click(pane, "Command7");
+        ReminderDialog *Form4 = openDialog(pane);
+        typeInto(Form4->Text3, u"y"_s);
+        click(*Form4, "Command1");
+        click(pane, "Command8");
+        fixture.pane->提醒列表保存();
+        QCOMPARE(fixture.dir.read(File), old);
+        QCOMPARE(fixture.messages.texts(),
+                 QStringList({warning, u"确定要清空内容吗?"_s, u"提醒列表已清空!"_s}));
+    }
+
+    // A save that fails says so, once, until a save succeeds again; the list keeps what the user sees.
+    void failedSaveIsReportedOnce()
+    {
+        PaneFixture fixture;
+        fixture.dir.write(File, exampleFile());
+        QFile(fixture.dir.path(File)).setPermissions(QFileDevice::ReadOwner);
+        fixture.start();
+        fixture.select(0);
+        fixture.choose("sctx");
+        fixture.pane->提醒列表保存();
+        const QString failed =
+            u"提醒列表没能保存到 ABC.ini（文件可能是只读的，或者程序所在的文件夹已不存在）。\n"
+            u"列表中的改动在程序下次启动时将会丢失。"_s;
+        QCOMPARE(fixture.messages.texts(), QStringList{failed});
+        QCOMPARE(fixture.dir.read(File), exampleFile());
+        QCOMPARE(fixture.rows(), Rows{LoanRow});
+    }
+};
+
+VELBRIN_TEST_MAIN(TestRemindersPane)
+#include "tst_reminders_pane.moc"

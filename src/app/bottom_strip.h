@@ -2,17 +2,18 @@
 
 #include <QWidget>
 
-class QLabel;
 class QPushButton;
+class UpdatePanel;
 
-// The strip along the bottom of the main window: the version line and its two buttons.
+// The strip along the bottom of the main window: the version line with its button 检测更新, and
+// the button 程序设置.
 class BottomStrip final : public QWidget
 {
     Q_OBJECT
 public:
-    explicit BottomStrip(QWidget *parent);
+    // Takes the update panel over as its child.
+    BottomStrip(UpdatePanel *updatePanel, QWidget *parent);
 
-    QLabel *Label12;        // 程序最新版本为：…
-    QPushButton *Command9;  // 检测更新
+    UpdatePanel *updatePanel;
     QPushButton *Command10; // 程序设置
 };

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class Browser;
+class QAction;
+class QMenu;
+class QWidget;
+class TrayIcon;
+
+// The boss key and the notification-area icon: F10 hides the main window behind the icon, whose
+// left button brings it back and whose right button pops up the program menu 程序菜单, which this
+// controller owns. The icon exists only while the window is hidden.
+class TrayController final : public QObject
+{
+    Q_OBJECT
+public:
+    // What the program menu does beyond this controller's own work.
+    struct MenuActions
+    {
+        std::function<void()> openSettings;  // 程序设置, without blocking
+        std::function<void()> closeSettings; // the dialog openSettings opened, if it is open
+    };
+
+    // The window, the icon and the browser must outlive the controller.
+    TrayController(QWidget &mainWindow, TrayIcon &icon, Browser &browser, QString vendorSiteBase,
+                   MenuActions actions);
+
+    // Shows the icon with the window's icon and listens to its buttons; once only, however often
+    // the window is hidden.
+    void AddTrayIcon();
+    void SetTrayTip(const QString &text);
+    // Removes the icon and stops listening to it; nothing happens when there is none.
+    void RemoveTrayIcon();
+    // Shows the window and removes the icon, or hides the window behind the icon. Where the
+    // desktop has no notification area, hiding minimises instead, so the window stays in reach.
+    void ShowOrHideMain(bool show);
+    // Brings the window back from the icon or the taskbar and to the front.
+    void bringBack();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void toggleFromMenu();
+
+    QWidget &m_window;
+    TrayIcon &m_icon;
+    MenuActions m_actions;
+    QMenu *m_menu; // menu 程序菜单
+    QAction *m_yx; // 隐藏程序 / 显示程序
+    bool m_iconShown = false;
+    QMetaObject::Connection m_leftRelease;
+    QMetaObject::Connection m_rightRelease;
+};

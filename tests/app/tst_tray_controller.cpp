@@ -1,0 +1,293 @@
+#include "app/tray_controller.h"
+#include "platform/tray_icon.h"
+#include "platform/web_view.h"
+#include "support/fake_services.h"
+#include "support/named_child.h"
+#include "support/test_main.h"
+#include "support/web_test_helpers.h"
+
+#include <QIcon>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+
+// A notification area that records what the program did with its icon, and clicks on request.
+class FakeTrayIcon final : public TrayIcon
+{
+    Q_OBJECT
+public:
+    using TrayIcon::TrayIcon;
+
+    bool available = true;
+    bool shown = false;
+    int timesShown = 0;
+    QString tip;
+
+    bool isAvailable() const override { return available; }
+    void showIcon(const QIcon &icon) override
+    {
+        QVERIFY(!icon.isNull());
+        shown = true;
+        ++timesShown;
+    }
+    void setTip(const QString &text) override { tip = text; }
+    void hideIcon() override { shown = false; }
+
+    // Parts of the program that listen to the left button.
+    int leftButtonListeners() const { return receivers(SIGNAL(leftButtonReleased())); }
+    void releaseLeft() { Q_EMIT leftButtonReleased(); }
+    void releaseRight() { Q_EMIT rightButtonReleased(); }
+};
+
+// A main window that counts its closes.
+class MainWindow final : public QWidget
+{
+public:
+    int closes = 0;
+
+protected:
+    void closeEvent(QCloseEvent *) override { ++closes; }
+};
+
+// A main window with a line edit and a web view, its icon and its tray controller.
+struct TrayFixture : FakeServices
+{
+    TrayFixture()
+    {
+        window.setWindowTitle(QStringLiteral("Velbrin Tide3"));
+        QPixmap picture(16, 16);
+        picture.fill(Qt::blue);
+        window.setWindowIcon(QIcon(picture));
+        window.resize(400, 300);
+        edit->setGeometry(0, 0, 200, 24);
+        view->setGeometry(0, 40, 400, 260);
+        window.show();
+    }
+
+    MainWindow window;
+    QLineEdit *edit = new QLineEdit(&window);
+    WebView *view = new WebView(browser, &window);
+    FakeTrayIcon icon;
+    QWidget settingsDialog; // stands for the dialog 程序设置 opens
+    TrayController tray{window,
+                        icon,
+                        browser,
+                        QStringLiteral("http://vendor.example/"),
+                        {[this] { settingsDialog.show(); }, [this] { settingsDialog.close(); }}};
+
+    QAction *item(const char *name) { return namedChild<QAction>(window, QString::fromUtf8(name)); }
+    bool hiddenBehindTheIcon() const { return !window.isVisible() && icon.shown; }
+    bool shownWithoutIcon() const { return window.isVisible() && !window.isMinimized() && !icon.shown; }
+};
+
+class TestTrayController : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void bossKeyHidesWhateverTheModifiers_data()
+    {
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("F10") << Qt::KeyboardModifiers();
+        QTest::newRow("Shift+F10") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+F10") << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Alt+F10") << Qt::KeyboardModifiers(Qt::AltModifier);
+        QTest::newRow("Ctrl+Shift+Alt+F10") << (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    }
+    void bossKeyHidesWhateverTheModifiers()
+    {
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        TrayFixture fixture;
+        fixture.edit->setFocus();
+        QTest::keyClick(fixture.edit, Qt::Key_F10, modifiers);
+        QVERIFY(fixture.hiddenBehindTheIcon());
+        QCOMPARE(fixture.icon.tip, QStringLiteral("Velbrin Tide3"));
+        QVERIFY2(fixture.edit->text().isEmpty(), "the key also reached the control");
+    }
+
+    void otherKeysReachTheControl()
+    {
+        TrayFixture fixture;
+        QTest::keyClicks(fixture.edit, "ab");
+        QTest::keyClick(fixture.edit, Qt::Key_F9);
+        QCOMPARE(fixture.edit->text(), QStringLiteral("ab"));
+        QVERIFY(fixture.shownWithoutIcon());
+    }
+
+    // The web engine takes keys through a focus proxy of its own, which would keep F10 for the page.
+    void bossKeyHidesWhenAWebPageHasTheFocus()
+    {
+        TrayFixture fixture;
+        fixture.view->setHtml("<html><body><input id='field' autofocus></body></html>");
+        QVERIFY(waitForScript(fixture.view, "document.readyState", "complete"));
+        fixture.view->setFocus();
+        QWidget *proxy = fixture.view->focusProxy();
+        QVERIFY(proxy);
+        QVERIFY(waitForScript(fixture.view, "document.activeElement.id", "field"));
+        // The page does get the keys sent this way.
+        QTest::keyClick(proxy, Qt::Key_A);
+        QVERIFY(waitForScript(fixture.view, "document.getElementById('field').value", "a"));
+
+        QTest::keyClick(proxy, Qt::Key_F10);
+        QVERIFY(fixture.hiddenBehindTheIcon());
+    }
+
+    void leftButtonBringsTheWindowBackAndRemovesTheIcon()
+    {
+        TrayFixture fixture;
+        QTest::keyClick(fixture.edit, Qt::Key_F10);
+        QVERIFY(fixture.hiddenBehindTheIcon());
+        fixture.icon.releaseLeft();
+        QVERIFY(fixture.shownWithoutIcon());
+    }
+
+    // The first release of a double click shows the window; the second finds no icon.
+    void doubleClickShowsOnceAndFindsNoIconTheSecondTime()
+    {
+        TrayFixture fixture;
+        QTest::keyClick(fixture.edit, Qt::Key_F10);
+        fixture.icon.releaseLeft();
+        QCOMPARE(fixture.icon.leftButtonListeners(), 0);
+        fixture.icon.releaseLeft();
+        QVERIFY(fixture.shownWithoutIcon());
+        QCOMPARE(fixture.icon.timesShown, 1);
+    }
+
+    void rightButtonPopsUpTheProgramMenu()
+    {
+        TrayFixture fixture;
+        QTest::keyClick(fixture.edit, Qt::Key_F10);
+        auto *menu = namedChild<QMenu>(fixture.window, "menu");
+        QVERIFY(!menu->isVisible());
+        fixture.icon.releaseRight();
+        QVERIFY(menu->isVisible());
+        QCOMPARE(menu->title(), QStringLiteral("程序菜单"));
+        menu->close();
+        // The menu leaves the window hidden.
+        QVERIFY(fixture.hiddenBehindTheIcon());
+    }
+
+    void noIconAndNoMenuWhileTheWindowIsShown()
+    {
+        TrayFixture fixture;
+        fixture.icon.releaseRight();
+        fixture.icon.releaseLeft();
+        QVERIFY(!namedChild<QMenu>(fixture.window, "menu")->isVisible());
+        QVERIFY(fixture.shownWithoutIcon());
+        QCOMPARE(fixture.icon.timesShown, 0);
+    }
+
+    // Hidden by F10 the item still reads 隐藏程序: it hides the hidden window again, which must
+    // change nothing but its caption; then 显示程序 shows the window and closes the settings dialog.
+    void hideItemTellsWhichWayItWorks()
+    {
+        TrayFixture fixture;
+        QAction *yx = fixture.item("yx");
+        QTest::keyClick(fixture.edit, Qt::Key_F10);
+        QCOMPARE(yx->text(), QStringLiteral("隐藏程序"));
+        fixture.item("cxsz")->trigger();
+        QVERIFY(fixture.settingsDialog.isVisible());
+
+        yx->trigger();
+        QVERIFY(fixture.hiddenBehindTheIcon());
+        QCOMPARE(yx->text(), QStringLiteral("显示程序"));
+        QCOMPARE(fixture.icon.timesShown, 1);
+        QCOMPARE(fixture.icon.leftButtonListeners(), 1);
+
+        yx->trigger();
+        QVERIFY(fixture.shownWithoutIcon());
+        QCOMPARE(yx->text(), QStringLiteral("隐藏程序"));
+        QVERIFY(!fixture.settingsDialog.isVisible());
+    }
+
+    void bossKeyAndIconLeaveTheItemsCaption()
+    {
+        TrayFixture fixture;
+        QAction *yx = fixture.item("yx");
+        yx->trigger(); // hides, now reads 显示程序
+        fixture.icon.releaseLeft();
+        QVERIFY(fixture.shownWithoutIcon());
+        QTest::keyClick(fixture.edit, Qt::Key_F10);
+        QCOMPARE(yx->text(), QStringLiteral("显示程序"));
+    }
+
+    void settingsDialogOpenedFromTheMenuSurvivesTheLeftButton()
+    {
+        TrayFixture fixture;
+        QTest::keyClick(fixture.edit, Qt::Key_F10);
+        fixture.item("cxsz")->trigger();
+        QVERIFY(fixture.settingsDialog.isVisible());
+        QVERIFY(!fixture.window.isVisible());
+        fixture.icon.releaseLeft();
+        QVERIFY(fixture.shownWithoutIcon());
+        QVERIFY(fixture.settingsDialog.isVisible());
+    }
+
+    void vendorItemOpensTheSite()
+    {
+        TrayFixture fixture;
+        fixture.item("fwgw")->trigger();
+        QCOMPARE(fixture.launcher.started.size(), 1);
+        QCOMPARE(fixture.launcher.started[0],
+                 (LaunchCommand{"explorer.exe", {"http://vendor.example/"}, ShowMode::MinimizedWithFocus}));
+    }
+
+    void quitItemClosesTheWindow()
+    {
+        TrayFixture fixture;
+        QTest::keyClick(fixture.edit, Qt::Key_F10);
+        fixture.item("endd")->trigger();
+        QCOMPARE(fixture.window.closes, 1);
+    }
+
+    void removingTheIconTwiceIsHarmless()
+    {
+        TrayFixture fixture;
+        fixture.tray.RemoveTrayIcon();
+        QTest::keyClick(fixture.edit, Qt::Key_F10);
+        fixture.tray.RemoveTrayIcon();
+        fixture.tray.RemoveTrayIcon();
+        QVERIFY(!fixture.icon.shown);
+        QCOMPARE(fixture.icon.leftButtonListeners(), 0);
+    }
+
+    void tipIsCutToTheTraysLength()
+    {
+        TrayFixture fixture;
+        fixture.tray.SetTrayTip(QString(70, u'x'));
+        QCOMPARE(fixture.icon.tip, QString(64, u'x'));
+    }
+
+    // Without a notification area a hidden window could not be brought back.
+    void withoutNotificationAreaTheBossKeyMinimises()
+    {
+        TrayFixture fixture;
+        fixture.icon.available = false;
+        QTest::keyClick(fixture.edit, Qt::Key_F10);
+        QVERIFY(fixture.window.isMinimized());
+        QVERIFY(fixture.window.isVisible());
+        QCOMPARE(fixture.icon.timesShown, 0);
+        fixture.tray.bringBack();
+        QVERIFY(fixture.shownWithoutIcon());
+    }
+
+    void bringBackShowsTheHiddenWindow()
+    {
+        TrayFixture fixture;
+        QTest::keyClick(fixture.edit, Qt::Key_F10);
+        fixture.tray.bringBack();
+        QVERIFY(fixture.shownWithoutIcon());
+    }
+
+    // F10 belongs to the main window: in another window it does nothing.
+    void bossKeyInAnotherWindowDoesNothing()
+    {
+        TrayFixture fixture;
+        QLineEdit other;
+        other.show();
+        QTest::keyClick(&other, Qt::Key_F10);
+        QVERIFY(fixture.shownWithoutIcon());
+    }
+};
+
+VELBRIN_TEST_MAIN(TestTrayController)
+#include "tst_tray_controller.moc"

@@ -1,4 +1,6 @@
 #include "app/form1.h"
+#include "app/program_lifetime.h"
+#include "app/single_instance.h"
 #include "core/atomic_file.h"
 #include "core/system_clock.h"
 #include "platform/browser.h"
@@ -28,6 +30,10 @@ int main(int, char *argv[])
     // engine's own pages (a site that cannot be reached) follow this locale.
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     const AppDir appDir = AppDir::ofExecutable();
+    // A second start brings the running copy's window back instead of starting another.
+    SingleInstance instance(SingleInstance::nameFor(appDir));
+    if (instance.handOverToRunningCopy())
+        return 0;
     // A save cut short by a crash leaves its temporary beside the file; they must not pile up.
     removeStaleSaveTemporaries(appDir.userRoot(), {QStringLiteral("vlbr.ini"), QStringLiteral("numlist.cfg"),
                                                    QStringLiteral("ABC.ini"), QStringLiteral("Txt.ini")});
@@ -46,6 +52,9 @@ int main(int, char *argv[])
     Services services{appDir, commands, messages, dialogs, launcher, browser, clock, skin};
 
     Form1 form(services, VendorSite{}, SearchEngineSettings{});
+    ProgramLifetime lifetime(form, instance);
+    QObject::connect(&instance, &SingleInstance::startedAgain, &form, &Form1::bringBack);
+    instance.listen();
     messages.setParentWindow(&form);
     dialogs.setParentWindow(&form);
     form.load();

@@ -6,21 +6,25 @@
 #include "app/navigation_pane.h"
 #include "app/system_tools_frame.h"
 #include "app/tools_documents_pane.h"
+#include "app/tray_controller.h"
 #include "app/tv_pane.h"
 #include "app/web_pane.h"
 #include "core/setting_key.h"
 #include "favorites/favorites_pane.h"
+#include "notes/notes_panel.h"
 #include "platform/browser.h"
 #include "platform/launcher.h"
 #include "platform/pane_geometry.h"
-#include "platform/popup_menu.h"
+#include "platform/qt_tray_icon.h"
 #include "platform/skin.h"
 #include "platform/web_view.h"
+#include "reminders/reminders_pane.h"
 #include "settings/form6.h"
+#include "translate/translation_panel.h"
+#include "update/update_panel.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 
@@ -32,11 +36,13 @@ namespace {
 // Category k shows pane categoryPane[k]: categories 3 and 4 show panes 4 and 3.
 constexpr std::array<int, 8> categoryPane = {0, 1, 2, 4, 3, 6, 5, 7};
 constexpr int TvCategory = 4;
+constexpr int ToolsDocumentsCategory = 5;
 
 } // namespace
 
-Form1::Form1(Services &services, const VendorSite &vendor, const SearchEngineSettings &engines)
-    : m_services(services), m_vendor(vendor)
+Form1::Form1(Services &services, const VendorSite &vendor, const SearchEngineSettings &engines,
+             const TranslationSettings &translation)
+    : m_services(services), m_vendor(vendor), m_translation(translation)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Velbrin Tide3"));
@@ -61,11 +67,19 @@ Form1::Form1(Services &services, const VendorSite &vendor, const SearchEngineSet
 
     buildPanes(engines);
 
-    m_bottomStrip = new BottomStrip(this);
+    auto *updatePanel = new UpdatePanel(
+        {m_services.messages, m_services.browser}, m_vendor.VendorSiteBase,
+        [this] { return m_startupSettings.updateCheck; }, nullptr);
+    m_bottomStrip = new BottomStrip(updatePanel, this);
     m_bottomStrip->setGeometry(0, 568, 713, 33);
     connect(m_bottomStrip->Command10, &QPushButton::clicked, this, &Form1::openSettingsModal);
 
-    buildProgramMenu();
+    m_tray = new TrayController(*this, *new QtTrayIcon(this), m_services.browser, m_vendor.VendorSiteBase,
+                                {[this] { openSettingsWithoutBlocking(); },
+                                 [this] {
+                                     if (m_settingsDialog)
+                                         m_settingsDialog->close();
+                                 }});
     defineSequences();
 }
 
@@ -78,15 +92,18 @@ void Form1::buildPanes(const SearchEngineSettings &engines)
     m_musicPane = new WebPane(s.browser, QStringLiteral("WebBrowser2"), WebPane::Body::FittedToTheView, this);
     m_favoritesPane = new FavoritesPane(s.appDir, s.browser, s.messages, this);
     m_tvPane = new TvPane(s.appDir, s.browser, this);
-    QWidget *remindersPane = new QWidget(this);
+    m_remindersPane = new RemindersPane(s.appDir, s.messages, s.clock, this);
     m_gamesPane = new WebPane(s.browser, QStringLiteral("WebBrowser4"), WebPane::Body::AsThePageHasIt, this);
     m_toolsDocumentsPane = new ToolsDocumentsPane(
         new SystemToolsFrame(s.launcher, s.messages, m_vendor.VendorSiteBase, nullptr, s.commands.os()),
         this);
+    m_toolsDocumentsPane->placeNotes(
+        new NotesPanel({s.appDir, s.commands, s.messages, s.dialogs, s.launcher, s.clock}, nullptr));
+    m_toolsDocumentsPane->placeTranslator(new TranslationPanel(m_translation, s.messages));
     m_generalToolsPane = new GeneralToolsPane(s.appDir, s.browser, this);
 
     m_panes = {m_navigationPane, m_musicPane, m_favoritesPane,      m_tvPane,
-               remindersPane,    m_gamesPane, m_toolsDocumentsPane, m_generalToolsPane};
+               m_remindersPane,  m_gamesPane, m_toolsDocumentsPane, m_generalToolsPane};
     // The vendor's pages get a page of ours when the site cannot be reached, not the engine's own.
     const QString offlinePage = s.appDir.path(u"\\Data\\Offline\\offline.html");
     for (WebView *view : {m_navigationPane->WebBrowser1[0], m_musicPane->view, m_favoritesPane->WebBrowser6})
@@ -99,24 +116,6 @@ void Form1::buildPanes(const SearchEngineSettings &engines)
     }
 }
 
-void Form1::buildProgramMenu()
-{
-    m_programMenu = popupMenu(this, "menu", "程序菜单",
-                              {{"yx", "隐藏程序"},
-                               {nullptr, "-"},
-                               {"cxsz", "程序设置"},
-                               {nullptr, "-"},
-                               {"fwgw", "访问官网"},
-                               {nullptr, "-"},
-                               {"endd", "退出程序"}});
-    connect(m_programMenu->findChild<QAction *>(QStringLiteral("fwgw")), &QAction::triggered, this,
-            [this] { m_services.browser.open(m_vendor.VendorSiteBase); });
-    connect(m_programMenu->findChild<QAction *>(QStringLiteral("cxsz")), &QAction::triggered, this,
-            &Form1::openSettingsWithoutBlocking);
-    connect(m_programMenu->findChild<QAction *>(QStringLiteral("endd")), &QAction::triggered, this,
-            &QWidget::close);
-}
-
 void Form1::defineSequences()
 {
     NavigationPane *nav = m_navigationPane;
@@ -126,10 +125,10 @@ void Form1::defineSequences()
             return true;
         };
     };
-    // Steps whose panes are still to come run as empty steps, so that the order stays whole.
-    const auto pending = [] { return true; };
-
-    m_startup.add(u"列表关闭改名"_s, done([this] { m_favoritesPane->turnLabelEditingOff(); }));
+    m_startup.add(u"列表关闭改名"_s, done([this] {
+                      m_favoritesPane->turnLabelEditingOff();
+                      m_remindersPane->turnLabelEditingOff();
+                  }));
     m_startup.add(u"导航页面"_s, done([nav] { nav->navigateLocalTabs(); }));
     m_startup.add(u"官网与网购页面"_s,
                   done([this, nav] { nav->navigateVendorTabs(m_vendor.VendorSiteBase); }));
@@ -143,20 +142,27 @@ void Form1::defineSequences()
     m_startup.add(u"其他页面"_s, [this] { return navigateOtherViews(); });
     m_startup.add(u"窗口宽度"_s, [this] { return setStartWidth(); });
     m_startup.add(u"显示导航"_s, [this] { return showNavigationPane(); });
-    m_startup.add(u"翻译语言列表"_s, pending);
+    m_startup.add(u"翻译语言列表"_s, done([this] { m_toolsDocumentsPane->Frame2->fillLanguageLists(); }));
     m_startup.add(u"网址收藏"_s, done([this] { m_favoritesPane->网址收藏(); }));
-    m_startup.add(u"提醒列表读取"_s, pending);
+    m_startup.add(u"提醒列表读取"_s, done([this] { m_remindersPane->提醒列表读取(); }));
     m_startup.add(u"建立收藏按钮"_s, done([this] { m_favoritesPane->建立收藏按钮(); }));
     m_startup.add(u"搜索引擎列表"_s, done([nav] { nav->fillEngineList(); }));
     m_startup.add(u"显示窗口"_s, [this] { return showWindow(); });
 
-    m_closing.add(u"提醒列表保存"_s, pending);
-    m_closing.add(u"RemoveTrayIcon"_s, pending);
+    m_closing.add(u"提醒列表保存"_s, done([this] { m_remindersPane->提醒列表保存(); }));
+    m_closing.add(u"RemoveTrayIcon"_s, done([this] { m_tray->RemoveTrayIcon(); }));
+    // A translation still out would otherwise answer after the window has gone.
+    m_closing.add(u"中止翻译"_s, done([this] { m_toolsDocumentsPane->Frame2->abortTranslation(); }));
 }
 
 QStringList Form1::load()
 {
     return m_startup.run();
+}
+
+void Form1::bringBack()
+{
+    m_tray->bringBack();
 }
 
 bool Form1::运行设置()
@@ -228,6 +234,8 @@ void Form1::switchCategory()
         m_tvPane->showCovered(m_services.appDir.path(u"\\Data\\Nav1\\zhibo.html"));
         return;
     }
+    if (*k == ToolsDocumentsCategory)
+        m_toolsDocumentsPane->reloadNoteList();
     m_panes[categoryPane[*k]]->show();
     m_tvPane->hideView();
 }

@@ -4,6 +4,7 @@
 #include "core/vendor_site.h"
 #include "platform/services.h"
 #include "settings/startup_settings.h"
+#include "translate/translation_settings.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -16,9 +17,10 @@ class FavoritesPane;
 class Form6;
 class GeneralToolsPane;
 class NavigationPane;
-class QMenu;
 class QSlider;
+class RemindersPane;
 class ToolsDocumentsPane;
+class TrayController;
 class TvPane;
 class WebPane;
 class WebView;
@@ -31,7 +33,8 @@ class Form1 final : public QWidget
     Q_OBJECT
 public:
     // The services must outlive the window and every dialog it opens.
-    Form1(Services &services, const VendorSite &vendor, const SearchEngineSettings &engines);
+    Form1(Services &services, const VendorSite &vendor, const SearchEngineSettings &engines,
+          const TranslationSettings &translation = {});
     ~Form1() override;
 
     // Runs the start-up sequence; it ends by showing the window. Returns the failed steps.
@@ -42,12 +45,14 @@ public:
     // The settings read at start; the update check consults its switch.
     const StartupSettings &startupSettings() const { return m_startupSettings; }
 
+    // Brings the window back from the notification area or the taskbar, to the front.
+    void bringBack();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildPanes(const SearchEngineSettings &engines);
-    void buildProgramMenu();
     void defineSequences();
 
     // Start-up steps that are the window's own
@@ -68,6 +73,7 @@ private:
 
     Services &m_services;
     VendorSite m_vendor;
+    TranslationSettings m_translation;
 
     CategoryBar *m_categoryBar;
     std::array<QWidget *, 8> m_panes; // Picture9(0) ... Picture9(7)
@@ -75,13 +81,14 @@ private:
     WebPane *m_musicPane;
     FavoritesPane *m_favoritesPane;
     TvPane *m_tvPane;
+    RemindersPane *m_remindersPane;
     WebPane *m_gamesPane;
     ToolsDocumentsPane *m_toolsDocumentsPane;
     GeneralToolsPane *m_generalToolsPane;
     BottomStrip *m_bottomStrip;
     WebView *m_counterView; // WebBrowser7: the vendor's counter page, out of sight
     QSlider *m_hueLimiter;  // Slider1, out of sight
-    QMenu *m_programMenu;   // 程序菜单
+    TrayController *m_tray; // the boss key, the notification-area icon and the program menu
 
     StepSequence m_startup;
     StepSequence m_closing;

@@ -23,6 +23,16 @@ Converter openGbk()
     return converter;
 }
 
+// Opening a converter costs more than converting a short name or value, and a profile file of
+// thousands of keys converts every one: each thread keeps one converter, reset before each use.
+UConverter *gbk()
+{
+    thread_local const Converter converter = openGbk();
+    if (converter)
+        ucnv_reset(converter.get());
+    return converter.get();
+}
+
 } // namespace
 
 namespace GbkCodec {
@@ -34,14 +44,14 @@ QByteArray encode(QStringView text)
     // GBK keeps ASCII as it is, and most names and values are plain ASCII: no converter needed.
     if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
         return text.toLatin1();
-    Converter converter = openGbk();
+    UConverter *converter = gbk();
     if (!converter)
         return {};
     // GBK never needs more than two bytes for one UTF-16 unit.
     QByteArray bytes(text.size() * 2, Qt::Uninitialized);
     UErrorCode status = U_ZERO_ERROR;
     const int32_t length =
-        ucnv_fromUChars(converter.get(), bytes.data(), int32_t(bytes.size()),
+        ucnv_fromUChars(converter, bytes.data(), int32_t(bytes.size()),
                         reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()), &status);
     if (U_FAILURE(status))
         return {};
@@ -55,13 +65,13 @@ QString decode(QByteArrayView bytes)
         return {};
     if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
         return QString::fromLatin1(bytes);
-    Converter converter = openGbk();
+    UConverter *converter = gbk();
     if (!converter)
         return {};
     // One byte never yields more than one UTF-16 unit.
     QString text(bytes.size(), Qt::Uninitialized);
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = ucnv_toUChars(converter.get(), reinterpret_cast<UChar *>(text.data()),
+    const int32_t length = ucnv_toUChars(converter, reinterpret_cast<UChar *>(text.data()),
                                          int32_t(text.size()), bytes.data(), int32_t(bytes.size()), &status);
     if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING)
         return {};

@@ -41,6 +41,16 @@ std::optional<LaunchCommand> PlatformCommands::openAddress(const QString &addres
     return LaunchCommand{program, {*argument}, ShowMode::MinimizedWithFocus};
 }
 
+LaunchCommand PlatformCommands::editTextFile(const QString &path) const
+{
+    if (m_os == HostOs::Windows) {
+        QString nativePath = path;
+        nativePath.replace(u'/', u'\\');
+        return LaunchCommand{QStringLiteral("notepad.exe"), {nativePath}, ShowMode::Normal};
+    }
+    return LaunchCommand{QStringLiteral("xdg-open"), {path}, ShowMode::Normal};
+}
+
 LaunchCommand PlatformCommands::startProgram(const QString &executable) const
 {
     return LaunchCommand{executable, {}, ShowMode::Normal};

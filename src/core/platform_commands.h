@@ -26,6 +26,9 @@ public:
     // address can never make the desktop run a local program; anything else gives std::nullopt.
     std::optional<LaunchCommand> openAddress(const QString &address) const;
 
+    // Opens a text file in the desktop's plain-text editor, in a normal window, the path as one argument.
+    LaunchCommand editTextFile(const QString &path) const;
+
     // Starts a program file again, as the restart after new settings does.
     LaunchCommand startProgram(const QString &executable) const;
 

@@ -61,6 +61,27 @@ private Q_SLOTS:
         QCOMPARE(*command, (LaunchCommand{program, {argument}, ShowMode::MinimizedWithFocus}));
     }
 
+    void editsTextFilesInThePlainTextEditor_data()
+    {
+        QTest::addColumn<HostOs>("os");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<LaunchCommand>("command");
+        QTest::newRow("windows") << HostOs::Windows << "C:/Velbrin/Txt.ini"
+                                 << LaunchCommand{"notepad.exe", {"C:\\Velbrin\\Txt.ini"}, ShowMode::Normal};
+        QTest::newRow("linux") << HostOs::Linux << "/opt/velbrin/Txt.ini"
+                               << LaunchCommand{"xdg-open", {"/opt/velbrin/Txt.ini"}, ShowMode::Normal};
+        QTest::newRow("linux, blanks and quotes stay in one argument")
+            << HostOs::Linux << "/home/u/my notes/\"x\";rm -rf ~.ini"
+            << LaunchCommand{"xdg-open", {"/home/u/my notes/\"x\";rm -rf ~.ini"}, ShowMode::Normal};
+    }
+    void editsTextFilesInThePlainTextEditor()
+    {
+        QFETCH(HostOs, os);
+        QFETCH(QString, path);
+        QFETCH(LaunchCommand, command);
+        QCOMPARE(PlatformCommands(os).editTextFile(path), command);
+    }
+
     void restartStartsTheProgramItself()
     {
         const LaunchCommand command = PlatformCommands(HostOs::Linux).startProgram("/opt/velbrin/velbrin");

@@ -11,6 +11,9 @@ QStringList ScriptedMessageBoxes::texts() const
 bool ScriptedMessageBoxes::show(Form form, const QString &text, const QString &title)
 {
     shown.append({form, text, title});
+    // A copy, since the work may show further boxes and so grow the list.
+    if (whileShown)
+        whileShown(Shown(shown.last()));
     if (form != Form::YesNo)
         return true;
     return answers.isEmpty() ? false : answers.takeFirst();

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <functional>
+
 // Records every message box and answers Yes/No questions from a script (No once it runs out).
 class ScriptedMessageBoxes final : public MessageBoxes
 {
@@ -17,6 +19,8 @@ public:
 
     QList<Shown> shown;
     QList<bool> answers;
+    // Runs while each box is open, as the event loop of a real modal box would run other work.
+    std::function<void(const Shown &)> whileShown;
 
     QStringList texts() const;
 

@@ -102,6 +102,13 @@ private Q_SLOTS:
         // The icon goes to the X tray host, not to a notifier service of some session bus.
         environment.remove("DBUS_SESSION_BUS_ADDRESS");
         m_trayHost.setProcessEnvironment(environment);
+        // Under the sanitizers: the X and D-Bus plug-ins are unloaded before the leak check runs,
+        // so their leaks cannot be told apart from the program's; the offscreen tests check the
+        // program's own code for leaks.
+        if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
+            environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                               environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                                   QStringLiteral(":detect_leaks=0"));
         m_trayHost.start(QStringLiteral("trayer"),
                          {"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "24"});
         QVERIFY(m_trayHost.waitForStarted());

@@ -1,22 +1,14 @@
 #include "translate/reply_text.h"
 
+#include "core/percent_encoding.h"
+
 using namespace Qt::StringLiterals;
 
 namespace GetPostByXmlHttp {
 
 QString UTF8EncodeURI(const QString &text)
 {
-    static constexpr char16_t hexDigits[] = u"0123456789ABCDEF";
-    const QByteArray bytes = text.toUtf8();
-    QString result;
-    result.reserve(bytes.size() * 3);
-    for (const char byte : bytes) {
-        const auto value = static_cast<unsigned char>(byte);
-        result += u'%';
-        result += QChar(hexDigits[value >> 4]);
-        result += QChar(hexDigits[value & 0xF]);
-    }
-    return result;
+    return percentEncodeEveryByte(text.toUtf8());
 }
 
 QString GetBetween(const QString &text, const QString &start, const QString &end)

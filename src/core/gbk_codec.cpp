@@ -1,6 +1,7 @@
 #include "core/gbk_codec.h"
 
 #include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
 
 #include <algorithm>
 #include <memory>
@@ -13,6 +14,17 @@ struct ConverterCloser
 };
 using Converter = std::unique_ptr<UConverter, ConverterCloser>;
 
+// ICU's own substitution drops the default-ignorable characters (U+200B, U+202C, U+FEFF ...)
+// instead of substituting them; here every character that GBK cannot hold becomes "?".
+void substituteEveryCharacter(const void *, UConverterFromUnicodeArgs *args, const UChar *, int32_t, UChar32,
+                              UConverterCallbackReason reason, UErrorCode *status)
+{
+    if (reason > UCNV_IRREGULAR)
+        return; // a reset, close or clone of the converter: nothing to write
+    *status = U_ZERO_ERROR;
+    ucnv_cbFromUWriteSub(args, 0, status);
+}
+
 Converter openGbk()
 {
     UErrorCode status = U_ZERO_ERROR;
@@ -20,6 +32,7 @@ Converter openGbk()
     if (U_FAILURE(status))
         return nullptr;
     ucnv_setSubstChars(converter.get(), "?", 1, &status);
+    ucnv_setFromUCallBack(converter.get(), substituteEveryCharacter, nullptr, nullptr, nullptr, &status);
     return converter;
 }
 

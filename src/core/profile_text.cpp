@@ -120,9 +120,12 @@ bool ProfileText::canStore(QByteArrayView section, QByteArrayView key, QByteArra
 {
     if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value))
         return false;
+    // The section line is read back by the rules that read it: a "]" in the name would end it, and a
+    // lead byte at its end would take the closing "]" for its trail byte.
+    const QByteArrayView sectionText = withoutBlanks(section);
     const QByteArrayView name = withoutBlanks(key);
-    return indexOfChar(section, ']', 0) < 0 && !name.isEmpty() && !name.contains('=') &&
-           !name.startsWith('[');
+    return sectionName('[' + sectionText.toByteArray() + ']') == sectionText && !name.isEmpty() &&
+           !name.contains('=') && !name.startsWith('[');
 }
 
 std::optional<QByteArrayView> ProfileText::value(QByteArrayView section, QByteArrayView key) const

@@ -28,8 +28,9 @@ public:
     explicit ProfileText(const QByteArray &bytes = {});
 
     // Whether a key line written for these names reads back under them with this value: no line
-    // break anywhere, no "]" in the section name, and a key that is not empty, holds no "=" and
-    // does not start with "[". The value's outer blanks are written but not read back.
+    // break anywhere, no "]" in the section name nor a lead byte at its end, and a key that is not
+    // empty, holds no "=" and does not start with "[". The value's outer blanks are written but not
+    // read back.
     static bool canStore(QByteArrayView section, QByteArrayView key, QByteArrayView value);
 
     // The value of the key, without its outer blanks; empty when the section or key is missing.

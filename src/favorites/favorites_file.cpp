@@ -26,6 +26,19 @@ std::optional<int> entryCount(const QString &text)
     return ok && count <= 32767 ? std::optional<int>(count) : std::nullopt;
 }
 
+// A value can hold a CR that no save could write back on its line; it is read up to it as up to
+// the line's end, trailing blanks dropped, so that every entry loaded saves and loads as it was.
+QString firstLine(const QString &value)
+{
+    const qsizetype cr = value.indexOf(u'\r');
+    if (cr < 0)
+        return value;
+    qsizetype end = cr;
+    while (end > 0 && (value[end - 1] == u' ' || value[end - 1] == u'\t'))
+        --end;
+    return value.first(end);
+}
+
 } // namespace
 
 FavoritesFile::FavoritesFile(QString path) : m_path(std::move(path)) {}
@@ -51,7 +64,8 @@ FavoritesFile::Loaded FavoritesFile::load()
         const QString type = file.value(section, TypeKey);
         if (type != u"G" && type != u"M")
             continue;
-        entries.append({file.value(section, AddressKey), file.value(section, NameKey), type});
+        entries.append(
+            {firstLine(file.value(section, AddressKey)), firstLine(file.value(section, NameKey)), type});
     }
     return {Loaded::Outcome::Entries, entries};
 }

@@ -113,7 +113,8 @@ QPalette SkinFile::palette(int hue, int saturation, int lightness) const
     for (const NamedColour &named : m_colours) {
         bool known = false;
         const int role = roles.keyToValue(named.name.toLatin1().constData(), &known);
-        if (known)
+        // NoRole and NColorRoles are names of the enumeration but no roles of a palette.
+        if (known && role < QPalette::NColorRoles && role != QPalette::NoRole)
             palette.setColor(QPalette::ColorRole(role), shifted(named.colour, hue, saturation, lightness));
     }
     return palette;

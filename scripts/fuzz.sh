@@ -27,9 +27,14 @@ for corpus in "$root"/fuzz/corpus/*/; do
   target=$(basename "$corpus")
   findings=$build/findings/$target
   mkdir -p "$scratch/$target" "$findings"
-  echo "== $target: $seconds s"
-  if ! "$build/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=4096 -print_final_stats=1 -artifact_prefix="$findings/" "$scratch/$target" "$corpus"; then
+  # Only the final figures are shown; the whole log of a target that fails.
+  log=$scratch/$target.log
+  if "$build/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -max_len=4096 -print_final_stats=1 -artifact_prefix="$findings/" "$scratch/$target" "$corpus" >"$log" 2>&1; then
+    echo "== $target, $seconds s: $(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}') runs, nothing found"
+  else
+    echo "== $target, $seconds s: FAILED" >&2
+    tail -n 60 "$log" >&2
     failed+=("$target")
   fi
 done

@@ -16,6 +16,8 @@ cleanup() {
   rm -rf "$scratch"
 }
 trap cleanup EXIT
+# A test run stopped from outside (a time-out) must not leave the read-only mount behind.
+trap 'exit 1' INT TERM
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cpack -G DEB -B "$scratch/out" --config "$build/CPackConfig.cmake" >"$scratch/cpack.log" 2>&1 ||

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "favorites/favorite_dialog.h"
+#include "support/modal_dialog.h"
 #include "support/named_child.h"
 
 #include <QAbstractButton>
@@ -54,17 +55,7 @@ inline QString statusText(const QWidget &dialog)
 // ("Form2 添加网址"), "none" while nothing did.
 inline std::shared_ptr<QString> whenDialogOpens(std::function<void(FavoriteDialog &)> work)
 {
-    auto seen = std::make_shared<QString>(QStringLiteral("none"));
-    QTimer::singleShot(0, [seen, work = std::move(work)] {
-        auto *dialog = qobject_cast<FavoriteDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        *seen = dialog->objectName() + u' ' + dialog->windowTitle();
-        work(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    return seen;
+    return whenModalDialogOpens<FavoriteDialog>(std::move(work));
 }
 
 // Types the entry into the open dialog, chooses its type and presses 确定.

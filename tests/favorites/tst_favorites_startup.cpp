@@ -2,6 +2,7 @@
 #include "favorites_fixtures.h"
 #include "support/form1_fixture.h"
 #include "support/named_child.h"
+#include "support/startup_steps.h"
 #include "support/test_main.h"
 
 #include <QListWidget>
@@ -52,18 +53,9 @@ private Q_SLOTS:
                  return captions(form) == QStringList({u"新闻"_s, u"添加更多"_s});
              }},
         };
-        qsizetype next = 0;
-        for (const StepSequence::Step &step : form.startupSequence().steps()) {
-            const bool watched = next < effects.size() && step.name == effects[next].first;
-            if (watched)
-                QVERIFY2(!effects[next].second(), qPrintable(step.name + " had happened before its step"));
-            QVERIFY2(step.run(), qPrintable(step.name + " failed"));
-            if (watched) {
-                QVERIFY2(effects[next].second(), qPrintable(step.name + " did not do its work"));
-                ++next;
-            }
-        }
-        QCOMPARE(next, effects.size());
+        checkStepsDoTheirWorkInTheirTurn(form.startupSequence(), effects);
+        if (QTest::currentTestFailed())
+            return;
     }
 };
 

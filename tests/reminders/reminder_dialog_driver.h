@@ -2,6 +2,7 @@
 
 #include "reminders/list_choice_box.h"
 #include "reminders/reminder_dialog.h"
+#include "support/modal_dialog.h"
 #include "support/named_child.h"
 
 #include <QAbstractButton>
@@ -73,17 +74,7 @@ inline void click(const QWidget &dialog, const char *name)
 // ("Form4 新建提醒"), "none" while nothing did. A dialog left open by the work is closed.
 inline std::shared_ptr<QString> whenDialogOpens(std::function<void(ReminderDialog &)> work)
 {
-    auto seen = std::make_shared<QString>(QStringLiteral("none"));
-    QTimer::singleShot(0, [seen, work = std::move(work)] {
-        auto *dialog = qobject_cast<ReminderDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        *seen = dialog->objectName() + u' ' + dialog->windowTitle();
-        work(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    return seen;
+    return whenModalDialogOpens<ReminderDialog>(std::move(work));
 }
 
 } // namespace ReminderDialogDriver

@@ -3,6 +3,7 @@
 #include "reminders/reminder_file.h"
 #include "support/form1_fixture.h"
 #include "support/named_child.h"
+#include "support/startup_steps.h"
 #include "support/test_main.h"
 
 #include <QAction>
@@ -36,18 +37,9 @@ private Q_SLOTS:
             {u"列表关闭改名"_s, [&] { return list->editTriggers() == QAbstractItemView::NoEditTriggers; }},
             {u"提醒列表读取"_s, [&] { return rowCount(form) == 2; }},
         };
-        qsizetype next = 0;
-        for (const StepSequence::Step &step : form.startupSequence().steps()) {
-            const bool watched = next < effects.size() && step.name == effects[next].first;
-            if (watched)
-                QVERIFY2(!effects[next].second(), qPrintable(step.name + " had happened before its step"));
-            QVERIFY2(step.run(), qPrintable(step.name + " failed"));
-            if (watched) {
-                QVERIFY2(effects[next].second(), qPrintable(step.name + " did not do its work"));
-                ++next;
-            }
-        }
-        QCOMPARE(next, effects.size());
+        checkStepsDoTheirWorkInTheirTurn(form.startupSequence(), effects);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(fixture.messages.shown.isEmpty());
     }
 

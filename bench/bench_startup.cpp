@@ -1,7 +1,8 @@
 // Start-up of the real main window with the shipped data against its floor, a bare window of
-// plain web views loading the same pages: time from process start to the window shown, time until
-// every local page has finished loading, and the memory of the whole process tree. The two run
-// alternately, each in a fresh process; the vendor site is served from 127.0.0.1.
+// plain web views loading the same pages: time from the start of the process to the first paint
+// of the window, time until every local page has finished loading, and the memory of the whole
+// process tree. The two run alternately, each in a fresh process; the vendor site is served from
+// 127.0.0.1. Offscreen unless DISPLAY is set (xvfb-run -a runs it under X).
 //   bench_startup [ROUNDS]   (default 5 rounds of each; every run's figures, then the medians)
 
 #include "app/form1.h"
@@ -9,6 +10,7 @@
 #include "platform/browser.h"
 #include "platform/chinese_translations.h"
 #include "platform/palette_skin.h"
+#include "platform/program_font.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/web_engine_setup.h"
@@ -21,31 +23,53 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QSet>
 #include <QWebEngineView>
-#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <time.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Seconds since this process started, from the kernel's own record of its start.
-double secondsSinceProcessStart()
+// The parent notes the monotonic clock just before it starts a run; the kernel's own record of a
+// process's start counts in ticks of 10 ms, too coarse for these figures.
+constexpr char StartedAtVariable[] = "VELBRIN_BENCH_STARTED_NS";
+
+qint64 monotonicNs()
 {
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    QFile uptime(QStringLiteral("/proc/uptime"));
-    if (!stat.open(QIODevice::ReadOnly) || !uptime.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    const double started = fields.value(19).toDouble() / double(sysconf(_SC_CLK_TCK));
-    return uptime.readAll().split(' ').value(0).toDouble() - started;
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
+
+// Milliseconds since the parent started this run.
+double msSinceStart()
+{
+    return double(monotonicNs() - qgetenv(StartedAtVariable).toLongLong()) / 1e6;
+}
+
+// Notes when a window is first painted: that is when the user first sees it.
+class FirstPaintWatch final : public QObject
+{
+public:
+    std::optional<double> paintedAtMs;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!paintedAtMs && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->isWindow())
+            paintedAtMs = msSinceStart();
+        return false;
+    }
+};
 
 QList<int> descendantsOf(int pid)
 {
@@ -116,6 +140,8 @@ template <class Build> int measure(Build build)
     char name[] = "bench_startup";
     char *argv[] = {name, nullptr};
     QApplication app(argc, argv);
+    FirstPaintWatch firstPaint;
+    app.installEventFilter(&firstPaint);
 
     TempAppDir dir(TempAppDir::Content::ShippedData);
     installChineseTranslations(app, dir.appDir().root());
@@ -130,20 +156,18 @@ template <class Build> int measure(Build build)
     for (QWebEngineView *view : localViews)
         QObject::connect(view, &QWebEngineView::loadFinished, window,
                          [&finished, view] { finished.insert(view); });
-    waitUntil(
-        [&] { return window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed(); });
-    const double shown = secondsSinceProcessStart();
+    waitUntil([&] { return firstPaint.paintedAtMs.has_value(); });
+    const double shown = firstPaint.paintedAtMs.value_or(-1);
     const bool allLoaded = waitUntil([&] { return finished.size() == localViews.size(); }, 60000);
-    const double loaded = secondsSinceProcessStart();
+    const double loaded = msSinceStart();
 
     long pssKiB = proportionalKiBOf(int(getpid()));
     const QList<int> helperPids = descendantsOf(int(getpid()));
     for (int pid : helperPids)
         pssKiB += proportionalKiBOf(pid);
-    std::printf("shown %5.0f ms, %s local pages complete %5.0f ms, PSS %4.0f MiB (%d web helpers)\n",
-                shown * 1000, allLoaded ? "all 8" : "NOT all", loaded * 1000, pssKiB / 1024.0,
-                int(helperPids.size()));
-    std::printf("FIGURES %f %f %f\n", shown * 1000, loaded * 1000, pssKiB / 1024.0);
+    std::printf("shown %5.0f ms, %s local pages complete %5.0f ms, PSS %4.0f MiB (%d web helpers)\n", shown,
+                allLoaded ? "all 8" : "NOT all", loaded, pssKiB / 1024.0, int(helperPids.size()));
+    std::printf("FIGURES %f %f %f\n", shown, loaded, pssKiB / 1024.0);
     delete window;
     return allLoaded ? 0 : 1;
 }
@@ -159,6 +183,10 @@ int runProgram()
     return measure([&](const TempAppDir &dir, const QString &vendorBase) {
         static Browser browser(launcher, messages, commands);
         static Services services{dir.appDir(), commands, messages, dialogs, launcher, browser, clock, skin};
+        // As the program's own start sets them.
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+        QApplication::setFont(programFont());
+        startWebEngine();
         VendorSite vendor;
         vendor.VendorSiteBase = vendorBase;
         vendor.MusicPlayerUrl = vendorBase + QStringLiteral("music.html");
@@ -223,8 +251,9 @@ int main(int argc, char *argv[])
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert(QStringLiteral("VELBRIN_BENCH_CHILD"), kind);
             QProcess run;
-            run.setProcessEnvironment(environment);
             run.setProcessChannelMode(QProcess::SeparateChannels);
+            environment.insert(QString::fromLatin1(StartedAtVariable), QString::number(monotonicNs()));
+            run.setProcessEnvironment(environment);
             run.start(QCoreApplication::applicationFilePath(), {});
             run.waitForFinished(120000);
             failures += run.exitCode() != 0;

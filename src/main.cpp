@@ -41,6 +41,7 @@ int main(int, char *argv[])
     installChineseTranslations(app, appDir.root());
 
     QApplication::setFont(programFont());
+    startWebEngine();
 
     QtMessageBoxes messages;
     QtFileDialogs dialogs;

@@ -27,6 +27,9 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
+
+#include <algorithm>
 
 using namespace PaneGeometry;
 using namespace Qt::StringLiterals;
@@ -108,6 +111,14 @@ void Form1::buildPanes(const SearchEngineSettings &engines)
     const QString offlinePage = s.appDir.path(u"\\Data\\Offline\\offline.html");
     for (WebView *view : {m_navigationPane->WebBrowser1[0], m_musicPane->view, m_favoritesPane->WebBrowser6})
         view->setOfflinePage(offlinePage);
+
+    // The views out of sight only note where they are sent until the window has first been
+    // painted. The first tab's loads at once: the first page shown in a window changes how the
+    // window is drawn, and the window would be made anew if that came after it is on the screen.
+    for (WebView *view : findChildren<WebView *>()) {
+        if (view != m_navigationPane->WebBrowser1[1])
+            view->holdLoads();
+    }
 
     for (int k = 0; k < 8; ++k) {
         m_panes[k]->setObjectName(QStringLiteral("Picture9(%1)").arg(k));
@@ -218,6 +229,33 @@ bool Form1::showWindow()
 {
     show();
     return true;
+}
+
+void Form1::paintEvent(QPaintEvent *event)
+{
+    // The views load once the window has first been painted, so that the engine's work for them
+    // does not hold that paint back. A queued call runs when the whole window is on the screen.
+    if (m_viewLoadsHeld)
+        QTimer::singleShot(0, this, &Form1::releaseViewLoads);
+    QWidget::paintEvent(event);
+}
+
+void Form1::hideEvent(QHideEvent *event)
+{
+    // Hidden before its first paint, by the boss key at once, the window still gets its pages.
+    releaseViewLoads();
+    QWidget::hideEvent(event);
+}
+
+void Form1::releaseViewLoads()
+{
+    if (!m_viewLoadsHeld)
+        return;
+    m_viewLoadsHeld = false;
+    QList<WebView *> views = findChildren<WebView *>();
+    std::stable_partition(views.begin(), views.end(), [](const WebView *view) { return view->isVisible(); });
+    for (WebView *view : views) // those in sight first
+        view->releaseLoads();
 }
 
 void Form1::switchCategory()

@@ -50,6 +50,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void buildPanes(const SearchEngineSettings &engines);
@@ -65,6 +67,7 @@ private:
     bool showNavigationPane();
     bool showWindow();
 
+    void releaseViewLoads();
     void switchCategory();
     void openSettingsModal();
     void openSettingsWithoutBlocking();
@@ -94,6 +97,7 @@ private:
     StepSequence m_closing;
     StartupSettings m_startupSettings;
     QPointer<Form6> m_settingsDialog; // the one opened without blocking
+    bool m_viewLoadsHeld = true;
     bool m_closed = false;
     bool m_restartAfterClose = false;
 };

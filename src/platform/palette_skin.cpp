@@ -11,8 +11,11 @@ void PaletteSkin::Skin_AttachEx(const QString &skinFile, const QString &)
     m_skin = SkinFile::load(skinFile);
     if (!m_skin)
         return;
-    // Fusion draws from the palette on every platform; native styles ignore parts of it.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Fusion draws from the palette on every platform; native styles ignore parts of it. Setting
+    // a style polishes every widget again, which is wasted when Fusion is already in use.
+    const QString fusion = QStringLiteral("Fusion");
+    if (QApplication::style()->name().compare(fusion, Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(QStyleFactory::create(fusion));
     if (!m_plainPalette)
         m_plainPalette = QApplication::palette();
     qApp->installEventFilter(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 // The program's one font: Microsoft YaHei where Windows has it, Noto Sans CJK SC elsewhere, 12 px.
 inline QFont programFont()

@@ -1,6 +1,12 @@
 #include "platform/web_engine_setup.h"
 
+#include "platform/program_font.h"
+
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QWebEngineProfile>
+
+#include <thread>
 
 void prepareWebEngine()
 {
@@ -8,4 +14,12 @@ void prepareWebEngine()
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!flags.contains("--process-per-site"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --process-per-site").trimmed());
+}
+
+void startWebEngine()
+{
+    // Fonts may be loaded on any thread; the font list found here serves every thread.
+    std::thread fonts([] { QFontMetrics(programFont()).horizontalAdvance(QStringLiteral("名站导航")); });
+    QWebEngineProfile::defaultProfile();
+    fonts.join();
 }

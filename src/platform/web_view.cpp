@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <QWebEngineLoadingInfo>
 
+#include <utility>
+
 namespace {
 
 bool isPageAddress(const QUrl &url)
@@ -36,16 +38,31 @@ WebView::WebView(Browser &browser, QWidget *parent)
 void WebView::Navigate(const QString &address)
 {
     m_requestedAddress = address;
-    if (address.isEmpty()) {
-        load(QUrl(QStringLiteral("about:blank")));
-        return;
-    }
     if (address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)) {
         m_browser.open(address);
         return;
     }
     const QUrl url(address);
-    load(isPageAddress(url) ? url : QUrl::fromLocalFile(address));
+    const QUrl target = address.isEmpty()    ? QUrl(QStringLiteral("about:blank"))
+                        : isPageAddress(url) ? url
+                                             : QUrl::fromLocalFile(address);
+    if (m_loadsHeld) {
+        m_heldLoad = target;
+        return;
+    }
+    load(target);
+}
+
+void WebView::holdLoads()
+{
+    m_loadsHeld = true;
+}
+
+void WebView::releaseLoads()
+{
+    m_loadsHeld = false;
+    if (!m_heldLoad.isEmpty())
+        load(std::exchange(m_heldLoad, QUrl()));
 }
 
 void WebView::setSilent(bool silent)

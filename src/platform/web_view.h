@@ -17,6 +17,12 @@ public:
     // (a blank page) or "mailto:" + address (handed to the mail program, the page stays).
     void Navigate(const QString &address);
 
+    // While loads are held, Navigate only notes where to go; the release loads the last address
+    // noted. A window being started holds them, so that the engine's work for its views does not
+    // delay its first paint.
+    void holdLoads();
+    void releaseLoads();
+
     // The address last given to Navigate, whatever the view shows now.
     QString requestedAddress() const { return m_requestedAddress; }
 
@@ -48,5 +54,7 @@ private:
     Browser &m_browser;
     WebPage *m_page;
     QString m_requestedAddress;
+    bool m_loadsHeld = false;
+    QUrl m_heldLoad;
     QByteArray m_offlinePage;
 };

@@ -9,8 +9,6 @@
 #include "support/test_main.h"
 #include "support/web_test_helpers.h"
 
-#include <QPlainTextEdit>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -79,7 +77,8 @@ private Q_SLOTS:
         const auto view = [&](const char *name) {
             return namedChild<WebView>(form, QString::fromUtf8(name));
         };
-        const auto requested = [&](const char *name) { return !view(name)->url().isEmpty(); };
+        // Until the window is first painted a view only notes where it is sent.
+        const auto requested = [&](const char *name) { return !view(name)->requestedAddress().isEmpty(); };
         const auto link = [&](int i) {
             return namedChild<QLabel>(form, QStringLiteral("Label1(%1)").arg(i));
         };
@@ -128,9 +127,20 @@ private Q_SLOTS:
             QCOMPARE(steps[n].name, name);
             QVERIFY2(!effect || !effect(), qPrintable(name + " had happened before its step"));
             QVERIFY2(steps[n].run(), qPrintable(name + " failed"));
-            // A view reports its new address once the engine has taken the load on.
-            QVERIFY2(!effect || waitUntil(effect, 5000), qPrintable(name + " did not do its work"));
+            QVERIFY2(!effect || effect(), qPrintable(name + " did not do its work"));
         }
+    }
+
+    // The views load once the window has first been painted; a window hidden before that, by
+    // the boss key at once, still gets its pages.
+    void pagesLoadAlsoWhenTheWindowIsHiddenBeforeItsFirstPaint()
+    {
+        Form1Fixture fixture;
+        Form1 &form = fixture.build();
+        form.load();
+        form.hide();
+        WebView *counter = namedChild<WebView>(form, "WebBrowser7");
+        QVERIFY(waitForPage(counter, QUrl(fixture.vendorSite.baseUrl() + "tj.html")));
     }
 
     void silentExactlyWhereScriptErrorsMustNotShow()

@@ -255,6 +255,18 @@ private Q_SLOTS:
         QVERIFY(qApp->styleSheet().isEmpty());
     }
 
+    // The skin draws from the palette, which a native style ignores in part.
+    void attachingBringsFusionInPlaceOfAnotherStyle()
+    {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+        PaletteSkin skin;
+        skin.Skin_AttachEx(QStringLiteral(VELBRIN_DATA_DIR "/velbrin.skin"), QString());
+        qApp->setStyleSheet(QString()); // the style under the sheet's
+        const QString style = QApplication::style()->name();
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QCOMPARE(style.toLower(), QStringLiteral("fusion"));
+    }
+
     void everyWindowFollowsAShiftAndZeroRestores()
     {
         TempAppDir dir;

@@ -139,6 +139,29 @@ private Q_SLOTS:
         QCOMPARE(view.url(), QUrl::fromLocalFile(m_dir.path(u"\\page.htm")));
     }
 
+    // A held view asks nothing of the site; the release loads the last address it was given.
+    void aHeldViewLoadsTheLastAddressOnRelease()
+    {
+        LocalHttpServer site;
+        site.serve("/first.html", "<html><body>first</body></html>");
+        site.serve("/last.html", "<html><body>last</body></html>");
+        WebView view(m_browser);
+        view.resize(400, 300);
+        view.holdLoads();
+        view.Navigate(site.baseUrl() + "first.html");
+        view.Navigate(site.baseUrl() + "last.html");
+        QSignalSpy finished(&view, &WebView::DocumentComplete);
+        QVERIFY(!finished.wait(500));
+        QCOMPARE(site.requestCount("/first.html") + site.requestCount("/last.html"), 0);
+        QCOMPARE(view.requestedAddress(), site.baseUrl() + "last.html");
+
+        view.releaseLoads();
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(view.url(), QUrl(site.baseUrl() + "last.html"));
+        QCOMPARE(pageText(view), QStringLiteral("last"));
+        QCOMPARE(site.requestCount("/first.html"), 0);
+    }
+
     void emptyAddressIsABlankPage()
     {
         WebView view(m_browser);

@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 // The program on a real X desktop with a notification area: a virtual display (Xvfb), the tray
 // host trayer, and xdotool to press keys and click as a user does.
 class TestTrayDesktop : public QObject
@@ -24,6 +27,7 @@ private:
     QProcess m_trayHost;
     QProcess m_program;
     QString m_displayName;
+    std::optional<Window> m_mainWindow; // as init() found it
 
     QStringList xdotool(const QStringList &arguments)
     {
@@ -69,8 +73,17 @@ private:
     {
         return visibleWindow([](const Window &w) { return w.name == QStringLiteral("程序设置"); });
     }
+    std::optional<Window> toolTip()
+    {
+        return visibleWindow([](const Window &w) { return w.size.width() > 64 && w.size.height() <= 40; });
+    }
 
     bool eventually(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 30000); }
+    // Waits for a window and keeps the one found: asking again a moment later may find none.
+    bool eventuallyFound(std::optional<Window> &found, const std::function<std::optional<Window>()> &find)
+    {
+        return eventually([&] { return (found = find()).has_value(); });
+    }
 
     void pressBossKey(const Window &window)
     {
@@ -81,6 +94,26 @@ private:
     {
         xdotool({"mousemove", "--window", window.id, "8", "8", "click", button});
     }
+    // The pointer rests on the icon, with the small moves of a hand, until the icon's tip shows.
+    // Only then is the program done with its window going away: as it turns inactive it drops
+    // a tip about to show and closes a menu that is open.
+    bool restOn(const Window &window)
+    {
+        xdotool({"mousemove", "--sync", "0", "700"});
+        int moves = 0;
+        return eventually([&] {
+            ++moves;
+            xdotool({"mousemove", "--sync", "--window", window.id, "8", QString::number(8 + moves % 2)});
+            return QTest::qWaitFor([&] { return toolTip().has_value(); }, 5000);
+        });
+    }
+
+    // A child ends with the test: one that crashed must not leave a display or a program behind
+    // that keeps the test's output open.
+    static void endsWithTest(QProcess &process)
+    {
+        process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -89,6 +122,8 @@ private Q_SLOTS:
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
                 QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QString::fromLatin1(tool))));
         }
+        for (QProcess *process : {&m_display, &m_trayHost, &m_program})
+            endsWithTest(*process);
         // Xvfb picks a free display and names it on the given descriptor.
         m_display.start(QStringLiteral("Xvfb"),
                         {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
@@ -99,8 +134,10 @@ private Q_SLOTS:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DISPLAY", m_displayName);
         environment.insert("QT_QPA_PLATFORM", "xcb");
-        // The icon goes to the X tray host, not to a notifier service of some session bus.
-        environment.remove("DBUS_SESSION_BUS_ADDRESS");
+        // The icon goes to the X tray host, not to a notifier service of some session bus. With no
+        // address at all, D-Bus would fork a bus launcher from a busy process, and under the
+        // sanitizers such a child can hang in the allocator and block the program.
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         m_trayHost.setProcessEnvironment(environment);
         // Under the sanitizers: the X and D-Bus plug-ins are unloaded before the leak check runs,
         // so their leaks cannot be told apart from the program's; the offscreen tests check the
@@ -121,7 +158,7 @@ private Q_SLOTS:
     {
         m_program.start(m_dir.path(u"\\velbrin"), {});
         QVERIFY(m_program.waitForStarted());
-        QVERIFY(eventually([&] { return mainWindow().has_value(); }));
+        QVERIFY(eventuallyFound(m_mainWindow, [&] { return mainWindow(); }));
     }
 
     void cleanup()
@@ -141,17 +178,19 @@ private Q_SLOTS:
     void bossKeyHidesBehindTheIconWhichBringsTheWindowBack()
     {
         QVERIFY(!trayIcon());
-        pressBossKey(*mainWindow());
-        QVERIFY(eventually([&] { return !mainWindow() && trayIcon(); }));
-        click(*trayIcon(), "1");
+        pressBossKey(*m_mainWindow);
+        std::optional<Window> icon;
+        QVERIFY(eventually([&] { return !mainWindow() && (icon = trayIcon()); }));
+        click(*icon, "1");
         QVERIFY(eventually([&] { return mainWindow() && !trayIcon(); }));
     }
 
     void aSecondStartBringsTheHiddenWindowBack()
     {
-        pressBossKey(*mainWindow());
+        pressBossKey(*m_mainWindow);
         QVERIFY(eventually([&] { return !mainWindow() && trayIcon(); }));
         QProcess second;
+        endsWithTest(second);
         second.setProcessEnvironment(m_program.processEnvironment());
         second.start(m_dir.path(u"\\velbrin"), {});
         QVERIFY(second.waitForFinished(30000));
@@ -164,21 +203,26 @@ private Q_SLOTS:
     // keeps the program, and 退出程序 ends it and takes the icon away.
     void trayMenuOpensTheSettingsAndQuits()
     {
-        pressBossKey(*mainWindow());
-        QVERIFY(eventually([&] { return trayIcon().has_value(); }));
-        click(*trayIcon(), "3");
+        pressBossKey(*m_mainWindow);
+        std::optional<Window> icon;
+        QVERIFY(eventuallyFound(icon, [&] { return trayIcon(); }));
+        QVERIFY(restOn(*icon));
+        click(*icon, "3");
         QVERIFY(eventually([&] { return visibleWindows().size() == 2; })); // the icon and the menu
         xdotool({"key", "Down", "Down", "Return"});                        // 程序设置
-        QVERIFY(eventually([&] { return settingsDialog().has_value(); }));
+        std::optional<Window> dialog;
+        QVERIFY(eventuallyFound(dialog, [&] { return settingsDialog(); }));
         QVERIFY(!mainWindow());
 
-        xdotool({"windowfocus", "--sync", settingsDialog()->id});
+        xdotool({"windowfocus", "--sync", dialog->id});
         xdotool({"key", "Escape"});
         QVERIFY(eventually([&] { return !settingsDialog(); }));
         QVERIFY(!m_program.waitForFinished(2000));
-        QVERIFY(trayIcon());
+        icon = trayIcon();
+        QVERIFY(icon);
 
-        click(*trayIcon(), "3");
+        QVERIFY(restOn(*icon));
+        click(*icon, "3");
         QVERIFY(eventually([&] { return visibleWindows().size() == 2; }));
         xdotool({"key", "Up", "Return"}); // 退出程序
         QVERIFY(m_program.waitForFinished(30000));

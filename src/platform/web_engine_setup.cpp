@@ -6,8 +6,6 @@
 #include <QFontMetrics>
 #include <QWebEngineProfile>
 
-#include <thread>
-
 void prepareWebEngine()
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -18,8 +16,6 @@ void prepareWebEngine()
 
 void startWebEngine()
 {
-    // Fonts may be loaded on any thread; the font list found here serves every thread.
-    std::thread fonts([] { QFontMetrics(programFont()).horizontalAdvance(QStringLiteral("名站导航")); });
+    QFontMetrics(programFont()).horizontalAdvance(QStringLiteral("名站导航"));
     QWebEngineProfile::defaultProfile();
-    fonts.join();
 }

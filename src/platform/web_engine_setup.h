@@ -5,7 +5,7 @@
 // program's thirteen views.
 void prepareWebEngine();
 
-// Starts the web engine at once. Most of its start is spent waiting for the engine's helper
-// process; meanwhile a worker thread reads the system's fonts and loads the program's, which the
-// first widget with text would otherwise do on this thread.
+// Reads the system's fonts and loads the program's, then starts the web engine. Nothing runs beside
+// the engine's start: it adds to the environment then, and a thread reading the environment at
+// that moment may read freed memory.
 void startWebEngine();

@@ -2,18 +2,39 @@
 
 #include "platform/message_boxes.h"
 
+#include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
 
 // Message boxes as Qt's modal QMessageBox, centred on the given window.
-class QtMessageBoxes final : public MessageBoxes
+//
+// A message asked for while that window is being built and has never been shown (a file found
+// damaged at start) waits until the window is on the screen, so that the user sees it over the
+// window instead of before it, and no dialog runs its own event loop while the window is half made.
+// Messages wait in their order; a question cannot wait for its answer and is asked at once.
+class QtMessageBoxes final : public QObject, public MessageBoxes
 {
+    Q_OBJECT
 public:
-    void setParentWindow(QWidget *window) { m_parent = window; }
+    void setParentWindow(QWidget *window);
 
 protected:
     bool show(Form form, const QString &text, const QString &title) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct Held
+    {
+        Form form;
+        QString text;
+        QString title;
+    };
+
+    bool ask(Form form, const QString &text, const QString &title);
+    void showHeld();
+
     QPointer<QWidget> m_parent;
+    bool m_parentShown = false;
+    QList<Held> m_held;
 };

@@ -58,10 +58,14 @@ one_start() {
   rc=$?
   kill "$bus_pid" "$xvfb" 2>/dev/null
   wait "$xvfb" 2>/dev/null
-  [ "$kind" = full ] && { cp "$app"/core* "$dir/" 2>/dev/null; umount "$app"; }
+  # The engine's helper processes end a moment after the program.
+  [ "$kind" = full ] && { cp "$app"/core* "$dir/" 2>/dev/null; sleep 1; umount -l "$app"; }
   if [ "$rc" = 124 ]; then # still running when its time was up: no crash
     rm -rf "$dir"
     echo "ok $kind"
+  elif grep -q "could not connect to display" "$dir/log"; then # the X server went away: no start
+    rm -rf "$dir"
+    echo "no display $kind"
   else
     echo "CRASH $kind (exit $rc): $dir"
   fi
@@ -71,5 +75,8 @@ export build seconds here
 
 for ((i = 0; i < starts; i++)); do echo "${kinds[$((i % ${#kinds[@]}))]}"; done |
   xargs -P "$at_once" -I{} bash -c 'one_start {}' | tee /dev/stderr | awk '
-    /^ok/ { ok++ } /^CRASH/ { crashed++ }
-    END { printf "%d starts, %d ended in a crash\n", ok + crashed, crashed; exit crashed > 0 }'
+    /^ok/ { ok++ } /^CRASH/ { crashed++ } /^no display/ { lost++ }
+    END {
+      printf "%d starts, %d ended in a crash, %d more found no X server\n", ok + crashed, crashed, lost
+      exit crashed > 0
+    }'

@@ -12,7 +12,7 @@ public:
     void setParentWindow(QWidget *window) { m_parent = window; }
 
 protected:
-    bool show(Form form, const QString &text, const QString &title) override;
+    Answer show(Form form, const QString &text, const QString &title) override;
 
 private:
     QPointer<QWidget> m_parent;

@@ -51,7 +51,7 @@ public:
     int shown = 0;
 
 protected:
-    bool show(Form, const QString &, const QString &) override { return ++shown, true; }
+    Answer show(Form, const QString &, const QString &) override { return ++shown, Answer::Yes; }
 };
 
 void print(const char *what, double ms)

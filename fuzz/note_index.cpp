@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!NoteTitle::canBeFileName(title))
             continue;
         // Checked before the write, so that a title that slipped through never leaves the folder.
-        FUZZ_CHECK(!title.contains(u'/') && !title.contains(u'\\') && !title.contains(u".."));
+        FUZZ_CHECK(!title.contains(u'/') && !title.contains(u'\\') && title != u"." && title != u"..");
         FUZZ_CHECK(store.writeNote(title, QStringLiteral("x")));
         FUZZ_CHECK(store.openNote(title).outcome == NoteStore::OpenedNote::Outcome::Opened);
     }

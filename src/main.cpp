@@ -54,6 +54,7 @@ int main(int, char *argv[])
 
     Form1 form(services, VendorSite{}, SearchEngineSettings{});
     ProgramLifetime lifetime(form, instance);
+    QObject::connect(&form, &Form1::closing, &lifetime, &ProgramLifetime::mainWindowCloses);
     QObject::connect(&instance, &SingleInstance::startedAgain, &form, &Form1::bringBack);
     instance.listen();
     messages.setParentWindow(&form);

@@ -322,6 +322,14 @@ void Form1::restartProgram()
 
 void Form1::closeEvent(QCloseEvent *event)
 {
+    // Unsaved note text comes first: the user may keep the program open, and then nothing of the
+    // closing runs.
+    if (!m_toolsDocumentsPane->Notes->readyToClose()) {
+        m_restartAfterClose = false;
+        event->ignore();
+        return;
+    }
+    Q_EMIT closing();
     m_closing.run();
     m_closed = true;
     event->accept();

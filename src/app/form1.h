@@ -48,6 +48,10 @@ public:
     // Brings the window back from the notification area or the taskbar, to the front.
     void bringBack();
 
+Q_SIGNALS:
+    // A close was agreed to; the closing steps run right after.
+    void closing();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

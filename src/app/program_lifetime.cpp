@@ -3,7 +3,6 @@
 #include "app/single_instance.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QSessionManager>
 #include <QWidget>
 
@@ -13,7 +12,6 @@ ProgramLifetime::ProgramLifetime(QWidget &mainWindow, SingleInstance &instance, 
     QApplication::setQuitOnLastWindowClosed(false);
     connect(qApp, &QGuiApplication::lastWindowClosed, this, &ProgramLifetime::quitWhenNoWindowIsLeft);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { sessionEnds(); });
-    mainWindow.installEventFilter(this);
 }
 
 void ProgramLifetime::sessionEnds()
@@ -21,18 +19,13 @@ void ProgramLifetime::sessionEnds()
     m_mainWindow.close();
 }
 
-bool ProgramLifetime::eventFilter(QObject *watched, QEvent *event)
+void ProgramLifetime::mainWindowCloses()
 {
-    // The main window never refuses a close. Seen before the window's own closing work, which may
-    // start the program again: by then no hand-over must reach this copy.
-    if (watched == &m_mainWindow && event->type() == QEvent::Close) {
-        m_mainWindowClosed = true;
-        m_instance.stopListening();
-        // A window closed while hidden in the notification area is not the last window to close
-        // for Qt, so the program looks for itself once the close is done.
-        QMetaObject::invokeMethod(this, &ProgramLifetime::quitWhenNoWindowIsLeft, Qt::QueuedConnection);
-    }
-    return false;
+    m_mainWindowClosed = true;
+    m_instance.stopListening();
+    // A window closed while hidden in the notification area is not the last window to close for
+    // Qt, so the program looks for itself once the close is done.
+    QMetaObject::invokeMethod(this, &ProgramLifetime::quitWhenNoWindowIsLeft, Qt::QueuedConnection);
 }
 
 void ProgramLifetime::quitWhenNoWindowIsLeft()

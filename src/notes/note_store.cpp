@@ -75,13 +75,24 @@ NoteStore::OpenedNote NoteStore::openNote(const QString &title) const
     const std::optional<QByteArray> bytes = readWholeFile(*path);
     if (!bytes)
         return {OpenedNote::Outcome::Unreadable, {}};
-    return {OpenedNote::Outcome::Opened, GbkCodec::decode(*bytes)};
+    return {OpenedNote::Outcome::Opened, fileText(*bytes)};
 }
 
 bool NoteStore::writeNote(const QString &title, const QString &text) const
 {
     const std::optional<QString> path = notePath(title);
-    return path && writeFileAtomically(*path, GbkCodec::encode(text) + LineEnd);
+    return path && writeFileAtomically(*path, fileBytes(text));
+}
+
+QByteArray NoteStore::fileBytes(const QString &text)
+{
+    return GbkCodec::encode(text) + LineEnd;
+}
+
+QString NoteStore::fileText(const QByteArray &bytes)
+{
+    // CR and LF are never the second byte of a GBK character, so the bytes can be cut before decoding.
+    return GbkCodec::decode(bytes.endsWith(LineEnd) ? bytes.chopped(LineEnd.size()) : bytes);
 }
 
 void NoteStore::removeNote(const QString &title) const

@@ -44,11 +44,17 @@ public:
         } outcome;
         QString content;
     };
+    // The content is the text as it was saved (fileText).
     OpenedNote openNote(const QString &title) const;
 
-    // Replaces the note of this title with the text in GBK followed by CR LF; false when the
-    // title cannot be a file name or the file could not be written.
+    // Replaces the note of this title with fileBytes of the text; false when the title cannot be a
+    // file name or the file could not be written.
     bool writeNote(const QString &title, const QString &text) const;
+
+    // A note's file holds its text in GBK and one CR LF after it. The text read back is what was
+    // saved, without that CR LF, so that a note opened and saved again keeps every byte.
+    static QByteArray fileBytes(const QString &text);
+    static QString fileText(const QByteArray &bytes);
 
     // Removes the note file of this title; a missing one, or a title that cannot be a file name,
     // leaves nothing to remove.

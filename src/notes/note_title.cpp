@@ -34,7 +34,7 @@ QString NoteTitle::stored(QStringView title)
 
 bool NoteTitle::canBeFileName(QStringView title)
 {
-    if (title.isEmpty() || title.contains(u".."))
+    if (title.isEmpty() || title == u"." || title == u"..")
         return false;
     for (QChar c : title) {
         if (c.unicode() < 0x20 || QStringView(u"\\/:*?\"<>|").contains(c))

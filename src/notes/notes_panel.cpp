@@ -159,34 +159,49 @@ void NotesPanel::setContent(const QString &text)
 
 void NotesPanel::openSelectedNote()
 {
-    const QListWidgetItem *item = List1->currentItem();
-    if (!item || item->text().isEmpty())
+    const int row = List1->currentRow();
+    const QString title = row < 0 ? QString() : List1->item(row)->text();
+    if (title.isEmpty())
         return;
-    const NoteStore::OpenedNote note = m_store.openNote(item->text());
+    const NoteStore::OpenedNote note = m_store.openNote(title);
+    // The box of this click takes the second click of a double-click, so it offers the deletion
+    // itself: otherwise such an entry could never leave the list.
+    const auto offerDeletion = [&](const QString &why) {
+        if (m_messages.askYesNo(why + QStringLiteral("\n要删除[") + title + QStringLiteral("]此记事吗?")))
+            deleteEntry(row);
+    };
     switch (note.outcome) {
     case NoteStore::OpenedNote::Outcome::Missing:
-        m_messages.information(QStringLiteral("记事不存在!"));
+        offerDeletion(QStringLiteral("记事不存在!"));
         return;
     case NoteStore::OpenedNote::Outcome::Unreadable:
-        m_messages.warning(QStringLiteral("记事文件无法读取!"));
+        offerDeletion(QStringLiteral("记事文件无法读取!"));
         return;
     case NoteStore::OpenedNote::Outcome::Opened:
         break;
     }
     setContent(note.content);
-    Text4->setText(item->text());
+    Text4->setText(title);
 }
 
 void NotesPanel::deleteSelectedNote()
 {
     const int row = List1->currentRow();
-    const QString title = row < 0 ? QString() : List1->item(row)->text();
-    if (title.isEmpty()) {
+    if (row < 0) {
         m_messages.information(QStringLiteral("请先选择要删除的记事!"));
         return;
     }
-    if (!m_messages.askYesNo(QStringLiteral("确定要删除[") + title + QStringLiteral("]此记事吗?")))
-        return;
+    const QString title = List1->item(row)->text();
+    // A blank line of the index is an entry too, and can go as well.
+    const QString question = title.isEmpty()
+                                 ? QStringLiteral("确定要从记事列表中删除这一空行吗?")
+                                 : QStringLiteral("确定要删除[") + title + QStringLiteral("]此记事吗?");
+    if (m_messages.askYesNo(question))
+        deleteEntry(row);
+}
+
+void NotesPanel::deleteEntry(int row)
+{
     switch (m_store.indexState()) {
     case NoteStore::IndexState::Unreadable:
         m_messages.warning(
@@ -201,7 +216,7 @@ void NotesPanel::deleteSelectedNote()
     case NoteStore::IndexState::AsLastSeen:
         break;
     }
-    m_store.removeNote(title);
+    m_store.removeNote(List1->item(row)->text());
     delete List1->takeItem(row);
     writeIndexOrTell();
 }
@@ -224,41 +239,61 @@ void NotesPanel::newNote()
     Text3->clear();
 }
 
-void NotesPanel::saveNote()
+bool NotesPanel::readyToClose()
+{
+    if (!modifiedContentToKeep())
+        return true;
+    switch (m_messages.askYesNoCancel(QStringLiteral("记事内容已修改，是否保存？"))) {
+    case MessageBoxes::Answer::Yes:
+        return saveNote();
+    case MessageBoxes::Answer::No:
+        return true;
+    case MessageBoxes::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool NotesPanel::saveNote()
 {
     if (Text3->toPlainText().isEmpty()) {
         m_messages.warning(QStringLiteral("没有可保存的内容!"));
-        return;
+        return false;
     }
     if (Text4->text().isEmpty()) {
         m_messages.information(QStringLiteral("请输入标题!"));
-        return;
+        return false;
     }
     // The index and the file name keep the title as GBK does.
     const QString title = NoteTitle::stored(Text4->text());
     if (!NoteTitle::canBeFileName(title)) {
         m_messages.warning(
-            QStringLiteral("标题“%1”不能用作记事的文件名，记事没有保存。\n"
-                           "标题中不能有 \\ / : * ? \" < > | 这些字符、“..”或 GBK 无法表示的字符，"
-                           "不能是 CON、NUL 之类的设备名，也不能太长。请修改标题后再保存。")
+            QStringLiteral(
+                "标题“%1”不能用作记事的文件名，记事没有保存。\n"
+                "标题中不能有 \\ / : * ? \" < > | 这些字符或 GBK 无法表示的字符，"
+                "不能只是“.”或“..”，不能是 CON、NUL 之类的设备名，也不能太长。请修改标题后再保存。")
                 .arg(Text4->text()));
-        return;
+        return false;
     }
     const QString text = content();
     if (!gbkHoldsOrUserAccepts(text) || !indexReadyForWrite())
-        return;
+        return false;
     if (!m_store.writeNote(title, text)) {
         m_messages.warning(QStringLiteral("记事没能保存：无法写入记事文件（记事文件夹 Data\\Txt 可能不存在，"
                                           "或者文件是只读的）。"));
-        return;
+        return false;
     }
-    List1->addItem(title);
-    if (!writeIndexOrTell())
-        return;
+    // A title stands once in the index: saving a listed note again only replaces its file.
+    if (!listedTitles().contains(title)) {
+        List1->addItem(title);
+        if (!writeIndexOrTell())
+            return false;
+    }
     Text3->clear();
     Text4->clear();
     m_modified = false;
     m_messages.information(QStringLiteral("保存成功!"));
+    return true;
 }
 
 bool NotesPanel::indexReadyForWrite()
@@ -278,12 +313,17 @@ bool NotesPanel::indexReadyForWrite()
     return false;
 }
 
-bool NotesPanel::writeIndexOrTell()
+QStringList NotesPanel::listedTitles() const
 {
     QStringList titles;
     for (int i = 0; i < List1->count(); ++i)
         titles.append(List1->item(i)->text());
-    if (m_store.writeIndex(titles))
+    return titles;
+}
+
+bool NotesPanel::writeIndexOrTell()
+{
+    if (m_store.writeIndex(listedTitles()))
         return true;
     m_messages.warning(
         QStringLiteral("记事列表没能写入 Txt.ini（文件可能是只读的），它仍是改动以前的样子。"));
@@ -326,7 +366,7 @@ void NotesPanel::saveContentToFile()
         m_dialogs.saveFile(QStringLiteral("保存"), QString(), anyFilesFilter());
     if (!path)
         return;
-    if (!writeFileAtomically(*path, GbkCodec::encode(text) + "\r\n")) {
+    if (!writeFileAtomically(*path, NoteStore::fileBytes(text))) {
         m_messages.warning(
             QStringLiteral("文件“%1”没能保存（文件可能是只读的，或者没有写入这个文件夹的权限）。")
                 .arg(QFileInfo(*path).fileName()));
@@ -344,7 +384,7 @@ void NotesPanel::loadFile(const QString &path)
         m_messages.warning(QStringLiteral("无法读取文件“%1”!").arg(QFileInfo(path).fileName()));
         return;
     }
-    setContent(GbkCodec::decode(*bytes));
+    setContent(NoteStore::fileText(*bytes));
 }
 
 bool NotesPanel::eventFilter(QObject *watched, QEvent *event)

@@ -47,6 +47,10 @@ public:
     // Loads the note list from the index.
     void dq();
 
+    // Before the program closes: modified content is offered for saving as 保存 does. False when
+    // the program must stay open, because the user cancelled or the note was not saved.
+    bool readyToClose();
+
     static QString textFilesFilter(); // 文档文件(*.txt)
     static QString anyFilesFilter();  // 文档文件(*.txt) and 所有文件(*.*)
 
@@ -77,9 +81,12 @@ private:
 
     void openSelectedNote();
     void deleteSelectedNote();
+    // Deletes the note of this entry and the entry, unless the index changed meanwhile.
+    void deleteEntry(int row);
     void editIndex();
     void newNote();
-    void saveNote();
+    // 保存; true when the note was saved.
+    bool saveNote();
     void openFile();
     void dropOnContent(const QMimeData &data);
     void insertTime();
@@ -97,6 +104,7 @@ private:
     bool gbkHoldsOrUserAccepts(const QString &text);
     // Before the index is written: false, the user told, when writing it would lose titles.
     bool indexReadyForWrite();
+    QStringList listedTitles() const;
     bool writeIndexOrTell();
 
     QString content() const;

@@ -4,8 +4,8 @@
 
 class QWidget;
 
-// The three kinds of message box the program shows. The title is "Velbrin" unless a caller
-// names its own (the reminder pop-up does).
+// The kinds of message box the program shows. The title is "Velbrin" unless a caller names its
+// own (the reminder pop-up does).
 class MessageBoxes
 {
 public:
@@ -13,7 +13,16 @@ public:
     {
         Information,
         Warning,
-        YesNo
+        YesNo,
+        YesNoCancel
+    };
+
+    // What the user chose; OK counts as Yes.
+    enum class Answer
+    {
+        Yes,
+        No,
+        Cancel
     };
 
     virtual ~MessageBoxes() = default;
@@ -31,12 +40,17 @@ public:
     // Yes/No with the information icon; true only for Yes.
     bool askYesNo(const QString &text, const QString &title = defaultTitle())
     {
-        return show(Form::YesNo, text, title);
+        return show(Form::YesNo, text, title) == Answer::Yes;
+    }
+    // Yes/No/Cancel with the information icon.
+    Answer askYesNoCancel(const QString &text, const QString &title = defaultTitle())
+    {
+        return show(Form::YesNoCancel, text, title);
     }
 
     static QString defaultTitle() { return QStringLiteral("Velbrin"); }
 
 protected:
-    // Shows the box and waits for it; true when the user chose OK or Yes.
-    virtual bool show(Form form, const QString &text, const QString &title) = 0;
+    // Shows the box and waits for it.
+    virtual Answer show(Form form, const QString &text, const QString &title) = 0;
 };

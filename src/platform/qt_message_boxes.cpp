@@ -4,6 +4,29 @@
 #include <QMessageBox>
 #include <QTimer>
 
+namespace {
+
+QMessageBox::StandardButtons buttonsOf(MessageBoxes::Form form)
+{
+    switch (form) {
+    case MessageBoxes::Form::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MessageBoxes::Form::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageBoxes::Form::Information:
+    case MessageBoxes::Form::Warning:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+bool isQuestion(MessageBoxes::Form form)
+{
+    return form == MessageBoxes::Form::YesNo || form == MessageBoxes::Form::YesNoCancel;
+}
+
+} // namespace
+
 void QtMessageBoxes::setParentWindow(QWidget *window)
 {
     if (m_parent)
@@ -14,11 +37,11 @@ void QtMessageBoxes::setParentWindow(QWidget *window)
         window->installEventFilter(this);
 }
 
-bool QtMessageBoxes::show(Form form, const QString &text, const QString &title)
+MessageBoxes::Answer QtMessageBoxes::show(Form form, const QString &text, const QString &title)
 {
-    if (m_parent && !m_parentShown && form != Form::YesNo) {
+    if (m_parent && !m_parentShown && !isQuestion(form)) {
         m_held.append({form, text, title});
-        return true;
+        return Answer::Yes;
     }
     return ask(form, text, title);
 }
@@ -34,15 +57,22 @@ bool QtMessageBoxes::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-bool QtMessageBoxes::ask(Form form, const QString &text, const QString &title)
+MessageBoxes::Answer QtMessageBoxes::ask(Form form, const QString &text, const QString &title)
 {
-    const bool yesNo = form == Form::YesNo;
     QMessageBox box(form == Form::Warning ? QMessageBox::Warning : QMessageBox::Information, title, text,
-                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, m_parent);
+                    buttonsOf(form), m_parent);
     // Texts from files and from the user (a reminder's content) are shown as they are, never as markup.
     box.setTextFormat(Qt::PlainText);
-    const int answer = box.exec();
-    return yesNo ? answer == QMessageBox::Yes : true;
+    switch (box.exec()) {
+    case QMessageBox::Ok:
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        // Closed another way (Escape, the title bar): nothing was agreed to.
+        return Answer::Cancel;
+    }
 }
 
 void QtMessageBoxes::showHeld()

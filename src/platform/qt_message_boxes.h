@@ -20,7 +20,7 @@ public:
     void setParentWindow(QWidget *window);
 
 protected:
-    bool show(Form form, const QString &text, const QString &title) override;
+    Answer show(Form form, const QString &text, const QString &title) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -31,7 +31,7 @@ private:
         QString title;
     };
 
-    bool ask(Form form, const QString &text, const QString &title);
+    Answer ask(Form form, const QString &text, const QString &title);
     void showHeld();
 
     QPointer<QWidget> m_parent;

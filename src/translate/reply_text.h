@@ -14,8 +14,9 @@ QString UTF8EncodeURI(const QString &text);
 // begins at the second character after the start marker. Empty when either is missing.
 QString GetBetween(const QString &text, const QString &start, const QString &end);
 
-// The reply as plain text. Mode "GET" reads the array notation of the quick request (one line per
-// part of speech for a dictionary reply); any other mode the HTML text of the form request.
+// The reply as plain text. Mode "GET" reads the array notation of the quick request: every sentence
+// of the translation joined, its string escapes decoded, or one line per part of speech for a
+// dictionary reply; any other mode the HTML text of the form request.
 QString CleanReply(const QString &reply, const QString &mode);
 
 } // namespace GetPostByXmlHttp

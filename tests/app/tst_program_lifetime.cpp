@@ -2,6 +2,7 @@
 #include "app/single_instance.h"
 #include "support/test_main.h"
 
+#include <QCloseEvent>
 #include <QTimer>
 #include <QUuid>
 #include <QWidget>
@@ -38,12 +39,36 @@ protected:
 
 } // namespace
 
+// Closes as the program's main window does: it tells when it accepts a close, and refuses one while
+// the user keeps unsaved work.
+class MainWindowStandIn final : public QWidget
+{
+    Q_OBJECT
+public:
+    bool keepsUnsavedWork = false;
+
+Q_SIGNALS:
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (keepsUnsavedWork) {
+            event->ignore();
+            return;
+        }
+        Q_EMIT closing();
+    }
+};
+
 // A main window and a dialog of the program, the program's lifetime rule over them, and the
 // quits it asked for.
 struct LifetimeFixture
 {
     LifetimeFixture()
     {
+        QObject::connect(&mainWindow, &MainWindowStandIn::closing, &lifetime,
+                         &ProgramLifetime::mainWindowCloses);
         QVERIFY(instance.listen());
         mainWindow.show();
     }
@@ -57,7 +82,7 @@ struct LifetimeFixture
 
     QString name = QStringLiteral("velbrin-test-") + QUuid::createUuid().toString(QUuid::Id128);
     SingleInstance instance{name};
-    QWidget mainWindow;
+    MainWindowStandIn mainWindow;
     QWidget dialog;
     int quits = 0;
     QtQuitCounter qtQuits;
@@ -126,6 +151,28 @@ private Q_SLOTS:
             fixture.mainWindow.close();
             QVERIFY(!second.handOverToRunningCopy());
             QVERIFY(second.listen());
+        });
+    }
+
+    // A close the main window refuses (the user kept unsaved work) is no close: the program keeps
+    // running, takes the hand-over of a second start, and the dialog's close does not end it.
+    void aRefusedCloseKeepsTheProgram()
+    {
+        insideTheEventLoop([] {
+            LifetimeFixture fixture;
+            fixture.dialog.show();
+            fixture.mainWindow.hide();
+            fixture.mainWindow.keepsUnsavedWork = true;
+            QVERIFY(!fixture.mainWindow.close());
+            QCOMPARE(fixture.quitsAfterEvents(), 0);
+            SingleInstance second(fixture.name);
+            QVERIFY(second.handOverToRunningCopy());
+            fixture.dialog.close();
+            QCOMPARE(fixture.quitsAfterEvents(), 0);
+
+            fixture.mainWindow.keepsUnsavedWork = false;
+            QVERIFY(fixture.mainWindow.close());
+            QVERIFY(fixture.quitsAfterEvents() >= 1);
         });
     }
 

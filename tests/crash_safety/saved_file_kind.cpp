@@ -181,9 +181,9 @@ std::optional<int> SavedFileKind::load()
     const NoteStore::OpenedNote note = m_notes.openNote(QString::fromUtf16(NoteTitle));
     if (note.outcome != NoteStore::OpenedNote::Outcome::Opened)
         return std::nullopt;
-    // A note reads back with the line end its save adds.
+    // A note reads back as it was saved.
     for (int c = 0; c < ContentCount; ++c) {
-        if (note.content == noteText(c) + QStringLiteral("\r\n"))
+        if (note.content == noteText(c))
             return c;
     }
     return std::nullopt;

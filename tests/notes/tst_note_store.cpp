@@ -85,13 +85,70 @@ private Q_SLOTS:
         QCOMPARE(dir.read(u"\\Data\\Txt\\x.txt"), QByteArray("abc\r\n"));
         const NoteStore::OpenedNote note = store.openNote("x");
         QCOMPARE(note.outcome, NoteStore::OpenedNote::Outcome::Opened);
-        QCOMPARE(note.content, QStringLiteral("abc\r\n"));
+        QCOMPARE(note.content, QStringLiteral("abc"));
 
         // A second save replaces the note; the line end is added again after a final one.
         QVERIFY(store.writeNote("x", "ab\r\n"));
         QCOMPARE(dir.read(u"\\Data\\Txt\\x.txt"), QByteArray("ab\r\n\r\n"));
+        QCOMPARE(store.openNote("x").content, QStringLiteral("ab\r\n"));
         QVERIFY(store.writeNote("日记", "日记"));
         QCOMPARE(dir.read(u"\\Data\\Txt\\日记.txt"), DiaryGbk + "\r\n");
+    }
+
+    // What a note's file holds, and the text read back from it: saving that text again gives the
+    // same bytes, so a note does not grow by a line at each save.
+    void aNoteReadBackIsWhatWasSaved_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one line") << QByteArray("abc\r\n") << QStringLiteral("abc");
+        QTest::newRow("ending in a line break")
+            << QByteArray("a\r\nb\r\n\r\n") << QStringLiteral("a\r\nb\r\n");
+        QTest::newRow("only a line break") << QByteArray("\r\n\r\n") << QStringLiteral("\r\n");
+        QTest::newRow("empty text") << QByteArray("\r\n") << QString();
+        QTest::newRow("GBK") << DiaryGbk + "\r\n" << QStringLiteral("日记");
+    }
+    void aNoteReadBackIsWhatWasSaved()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(NoteStore::fileText(bytes), text);
+        QCOMPARE(NoteStore::fileBytes(text), bytes);
+    }
+
+    // Written by another program: only a final CR LF is the file's own; anything else is text.
+    void aFileOfAnotherProgramKeepsItsText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no final line break") << QByteArray("abc") << QStringLiteral("abc");
+        QTest::newRow("a final LF") << QByteArray("abc\n") << QStringLiteral("abc\n");
+        QTest::newRow("a final CR") << QByteArray("abc\r") << QStringLiteral("abc\r");
+        QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("GBK without line break") << DiaryGbk << QStringLiteral("日记");
+    }
+    void aFileOfAnotherProgramKeepsItsText()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(NoteStore::fileText(bytes), text);
+    }
+
+    // Dots in a title are part of its name; the note opens, saves and goes like any other.
+    void aTitleWithDotsIsANote()
+    {
+        TempAppDir dir;
+        makeNoteFolder(dir);
+        // 想法... in GBK, and its note file 想法....txt holding 想.
+        dir.write(u"\\Data\\Txt\\想法....txt", "\xCF\xEB\r\n");
+        NoteStore store(dir.appDir());
+        const NoteStore::OpenedNote note = store.openNote("想法...");
+        QCOMPARE(note.outcome, NoteStore::OpenedNote::Outcome::Opened);
+        QCOMPARE(note.content, QStringLiteral("想"));
+        QVERIFY(store.writeNote("想法...", "想法"));
+        QCOMPARE(dir.read(u"\\Data\\Txt\\想法....txt"), QByteArray("\xCF\xEB\xB7\xA8\r\n"));
+        store.removeNote("想法...");
+        QCOMPARE(QDir(dir.path(u"\\Data\\Txt")).entryList(QDir::Files), QStringList());
     }
 
     void aNoteWithoutItsFolderIsNotSaved()
@@ -143,9 +200,13 @@ private Q_SLOTS:
         QTest::newRow("254 bytes with .txt") << QString(250, u'a') << true;
         QTest::newRow("slash") << "a/b" << false;
         QTest::newRow("backslash") << "a\\b" << false;
+        QTest::newRow("dots inside") << "a..b" << true;
+        QTest::newRow("trailing dots") << "想法..." << true;
+        QTest::newRow("leading dots") << "..a" << true;
+        QTest::newRow("three dots") << "..." << true;
+        QTest::newRow("here") << "." << false;
         QTest::newRow("up") << ".." << false;
         QTest::newRow("up and out") << "../../etc/x" << false;
-        QTest::newRow("dots inside") << "a..b" << false;
         QTest::newRow("drive") << "C:x" << false;
         QTest::newRow("star") << "a*" << false;
         QTest::newRow("question mark, as GBK stores the unknown") << "a?" << false;

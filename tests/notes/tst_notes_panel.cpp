@@ -26,6 +26,9 @@ const QString Modified = QStringLiteral("文本内容已做修改,是否进行�
 
 // 國 in GBK.
 const QByteArray CountryGbk = "\x87\xF8";
+// 日记 and 第二行 in GBK.
+const QByteArray DiaryGbk = "\xC8\xD5\xBC\xC7";
+const QByteArray SecondLineGbk = "\xB5\xDA\xB6\xFE\xD0\xD0";
 
 } // namespace
 
@@ -165,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(m_dialogs->openFilters, QStringList({"文档文件(*.txt)"}));
     }
 
-    void savingTwiceListsTheTitleTwice()
+    void savingTwiceListsTheTitleOnce()
     {
         NotesPanel &p = panel();
         type("x", "one");
@@ -174,8 +177,54 @@ private Q_SLOTS:
         click(p.Command17);
         QCOMPARE(dir().read(u"\\Data\\Txt\\x.txt"), QByteArray("two\r\nlines\r\n"));
         QCOMPARE(QDir(dir().path(u"\\Data\\Txt")).entryList(QDir::Files), QStringList({"x.txt"}));
+        QCOMPARE(dir().read(u"\\Txt.ini"), QByteArray("x\r\n"));
         click(p.Command36);
-        QCOMPARE(titles(), QStringList({"x", "x"}));
+        QCOMPARE(titles(), QStringList({"x"}));
+    }
+
+    // Open, save, three times over: the index and the note keep every byte of the first save.
+    void aNoteOpenedAndSavedAgainStaysAsItWas_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("one line") << QStringLiteral("日记") << DiaryGbk + "\r\n";
+        QTest::newRow("two lines") << QStringLiteral("日记\n第二行")
+                                   << DiaryGbk + "\r\n" + SecondLineGbk + "\r\n";
+        QTest::newRow("ending in a blank line") << QStringLiteral("日记\n\n") << DiaryGbk + "\r\n\r\n\r\n";
+    }
+    void aNoteOpenedAndSavedAgainStaysAsItWas()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, file);
+        dir().write(u"\\Txt.ini", "a\r\n");
+        NotesPanel &p = panel();
+        type("日记", typed);
+        click(p.Command17);
+        for (int save = 2; save <= 3; ++save) {
+            clickTitle(1);
+            QCOMPARE(p.Text3->toPlainText(), typed);
+            click(p.Command17);
+        }
+        QCOMPARE(messages().texts(), QStringList({"保存成功!", "保存成功!", "保存成功!"}));
+        QCOMPARE(dir().read(u"\\Data\\Txt\\日记.txt"), file);
+        QCOMPARE(dir().read(u"\\Txt.ini"), "a\r\n" + DiaryGbk + "\r\n");
+        QCOMPARE(titles(), QStringList({"a", "日记"}));
+    }
+
+    // A file opened with 打开 and saved back through the save path keeps its bytes too.
+    void aFileOpenedAndSavedBackKeepsItsBytes()
+    {
+        NotesPanel &p = panel();
+        const QByteArray bytes = DiaryGbk + "\r\n" + SecondLineGbk + "\r\n";
+        const QString path = writeFile("elsewhere.txt", bytes);
+        m_dialogs->script.openAnswers = {path};
+        click(p.Command16);
+        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("日记\n第二行"));
+        messages().answers = {true};
+        m_dialogs->script.saveAnswers = {path};
+        click(p.Command16);
+        QCOMPARE(messages().texts(), QStringList({Modified, "保存成功!"}));
+        QCOMPARE(dir().read(u"\\elsewhere.txt"), bytes);
     }
 
     void clickOpensANoteAndRaisesTheFlag()
@@ -186,10 +235,10 @@ private Q_SLOTS:
         clickTitle(1); // the blank line: nothing
         QVERIFY(messages().shown.isEmpty());
         clickTitle(2);
-        QCOMPARE(messages().texts(), QStringList({"记事不存在!"}));
+        QCOMPARE(messages().texts(), QStringList({"记事不存在!\n要删除[missing]此记事吗?"}));
         clickTitle(0);
         QCOMPARE(p.Text4->text(), QStringLiteral("a"));
-        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("國\n"));
+        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("國"));
 
         // Yes, then a cancelled save dialog: nothing opened, nothing changed.
         messages().answers = {true};
@@ -197,7 +246,7 @@ private Q_SLOTS:
         QCOMPARE(messages().texts().last(), Modified);
         QCOMPARE(m_dialogs->saveFilters, QStringList({"文档文件(*.txt);;所有文件(*.*)"}));
         QVERIFY(m_dialogs->openFilters.isEmpty());
-        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("國\n"));
+        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("國"));
 
         // No: the open dialog offers all files as well.
         messages().answers = {false};
@@ -270,6 +319,7 @@ private Q_SLOTS:
         QTest::newRow("separator") << "a/b";
         QTest::newRow("drive letter") << "C:x";
         QTest::newRow("device") << "con";
+        QTest::newRow("up") << "..";
         QTest::newRow("outside GBK") << "😀";
     }
     void unsafeTitlesAreRefusedAndTold()
@@ -318,19 +368,81 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(dir().path(u"\\Data\\Txt\\a.txt")));
         // The editor still shows the deleted note.
         QCOMPARE(p.Text4->text(), QStringLiteral("a"));
-        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("text of a\n"));
+        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("text of a"));
         // The other entry of the same title has lost its file.
         clickTitle(0);
-        QCOMPARE(messages().texts().last(), QStringLiteral("记事不存在!"));
+        QCOMPARE(messages().texts().last(), QStringLiteral("记事不存在!\n要删除[a]此记事吗?"));
     }
 
-    void doubleClickOnABlankTitleAsksToChoose()
+    // A blank line of the index is an entry of the list, and can be deleted as well.
+    void doubleClickOnABlankTitleDeletesTheLine()
     {
-        dir().write(u"\\Txt.ini", "\r\n");
+        dir().write(u"\\Txt.ini", "a\r\n\r\nb\r\n");
         panel();
+        doubleClickTitle(1);
+        QCOMPARE(messages().texts(), QStringList({"确定要从记事列表中删除这一空行吗?"}));
+        QCOMPARE(dir().read(u"\\Txt.ini"), QByteArray("a\r\n\r\nb\r\n"));
+        messages().answers = {true};
+        doubleClickTitle(1);
+        QCOMPARE(titles(), QStringList({"a", "b"}));
+        QCOMPARE(dir().read(u"\\Txt.ini"), QByteArray("a\r\nb\r\n"));
+    }
+
+    // An entry whose note cannot be opened: the box of the click offers to delete it, since that
+    // box takes the second click of a double-click.
+    void anEntryThatCannotBeOpenedCanBeDeleted_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("missing file") << "gone"
+                                      << "记事不存在!";
+        QTest::newRow("no file name") << "a:b"
+                                      << "记事不存在!";
+        QTest::newRow("folder in its place") << "folder"
+                                             << "记事文件无法读取!";
+    }
+    void anEntryThatCannotBeOpenedCanBeDeleted()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, why);
+        dir().write(u"\\Txt.ini", "a\r\n" + title.toLatin1() + "\r\n");
+        QVERIFY(QDir().mkpath(dir().path(u"\\Data\\Txt\\folder.txt")));
+        NotesPanel &p = panel();
+        const QString question = why + QStringLiteral("\n要删除[") + title + QStringLiteral("]此记事吗?");
+        clickTitle(1);
+        QCOMPARE(messages().texts(), QStringList({question}));
+        QCOMPARE(titles(), QStringList({"a", title}));
+        messages().answers = {true};
+        clickTitle(1);
+        QCOMPARE(messages().texts(), QStringList({question, question}));
+        QCOMPARE(titles(), QStringList({"a"}));
+        QCOMPARE(dir().read(u"\\Txt.ini"), QByteArray("a\r\n"));
+        QVERIFY(p.Text3->toPlainText().isEmpty());
+    }
+
+    // Dots in a title ("想法...") are part of the name: such an old note opens, saves and goes.
+    void aTitleWithDotsIsANoteLikeAnyOther()
+    {
+        // 想法... and its note 想法....txt, holding 想.
+        const QByteArray title = "\xCF\xEB\xB7\xA8...";
+        dir().write(u"\\Txt.ini", title + "\r\n");
+        dir().write(u"\\Data\\Txt\\想法....txt", "\xCF\xEB\r\n");
+        NotesPanel &p = panel();
+        clickTitle(0);
+        QCOMPARE(p.Text4->text(), QStringLiteral("想法..."));
+        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("想"));
+        p.Text3->setPlainText("想法");
+        click(p.Command17);
+        QCOMPARE(messages().texts(), QStringList({"保存成功!"}));
+        QCOMPARE(dir().read(u"\\Data\\Txt\\想法....txt"), QByteArray("\xCF\xEB\xB7\xA8\r\n"));
+        QCOMPARE(dir().read(u"\\Txt.ini"), title + "\r\n");
+
+        messages().answers = {true};
         doubleClickTitle(0);
-        QCOMPARE(messages().texts(), QStringList({"请先选择要删除的记事!"}));
-        QCOMPARE(dir().read(u"\\Txt.ini"), QByteArray("\r\n"));
+        QCOMPARE(messages().texts().last(), QStringLiteral("确定要删除[想法...]此记事吗?"));
+        QCOMPARE(titles(), QStringList());
+        QCOMPARE(dir().read(u"\\Txt.ini"), QByteArray());
+        QVERIFY(!QFile::exists(dir().path(u"\\Data\\Txt\\想法....txt")));
     }
 
     void aFailedIndexWriteOnDeleteKeepsTheIndexAndTells()
@@ -349,6 +461,7 @@ private Q_SLOTS:
     void anIndexEditedByHandIsReadBeforeItIsWritten()
     {
         dir().write(u"\\Txt.ini", "a\r\n");
+        dir().write(u"\\Data\\Txt\\a.txt", "a\r\n");
         NotesPanel &p = panel();
         dir().write(u"\\Txt.ini", "a\r\nfrom the editor\r\n");
         type("c", "text");

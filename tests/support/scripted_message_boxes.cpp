@@ -8,13 +8,20 @@ QStringList ScriptedMessageBoxes::texts() const
     return result;
 }
 
-bool ScriptedMessageBoxes::show(Form form, const QString &text, const QString &title)
+MessageBoxes::Answer ScriptedMessageBoxes::show(Form form, const QString &text, const QString &title)
 {
     shown.append({form, text, title});
     // A copy, since the work may show further boxes and so grow the list.
     if (whileShown)
         whileShown(Shown(shown.last()));
-    if (form != Form::YesNo)
-        return true;
-    return answers.isEmpty() ? false : answers.takeFirst();
+    switch (form) {
+    case Form::YesNo:
+        return !answers.isEmpty() && answers.takeFirst() ? Answer::Yes : Answer::No;
+    case Form::YesNoCancel:
+        return threeWayAnswers.isEmpty() ? Answer::Cancel : threeWayAnswers.takeFirst();
+    case Form::Information:
+    case Form::Warning:
+        break;
+    }
+    return Answer::Yes;
 }

@@ -6,7 +6,8 @@
 
 #include <functional>
 
-// Records every message box and answers Yes/No questions from a script (No once it runs out).
+// Records every message box and answers questions from a script: Yes/No ones from answers (No once
+// it runs out), Yes/No/Cancel ones from threeWayAnswers (Cancel once it runs out).
 class ScriptedMessageBoxes final : public MessageBoxes
 {
 public:
@@ -19,11 +20,12 @@ public:
 
     QList<Shown> shown;
     QList<bool> answers;
+    QList<Answer> threeWayAnswers;
     // Runs while each box is open, as the event loop of a real modal box would run other work.
     std::function<void(const Shown &)> whileShown;
 
     QStringList texts() const;
 
 protected:
-    bool show(Form form, const QString &text, const QString &title) override;
+    Answer show(Form form, const QString &text, const QString &title) override;
 };

@@ -106,6 +106,45 @@ void TestReplyText::cleansTheReply_data()
         << QStringLiteral(
                R"([[["好","good","",""]],[["形容词",["好","良好","优良"]],["名词",["好处","利益"]]],"en"])")
         << "GET" << QStringLiteral("形容词:好,良好,优良\r\n名词:好处,利益");
+    QTest::newRow("as the service sends it, elements left out")
+        << QStringLiteral(R"([[["早上好","good morning",,,10]],,"en"])") << "GET" << QStringLiteral("早上好");
+    QTest::newRow("several sentences, joined")
+        << QStringLiteral(R"([[["Good morning. ","早上好。",,,3],["How are you?","你好吗？",,,3]],,"zh-CN"])")
+        << "GET" << QStringLiteral("Good morning. How are you?");
+    QTest::newRow("sentences over several lines")
+        << QStringLiteral(R"([[["第一行\n","line one\n",,,3],["第二行","line two",,,3]],,"en"])") << "GET"
+        << QStringLiteral("第一行\n第二行");
+    QTest::newRow("the spelling in Latin letters adds nothing")
+        << QStringLiteral(R"([[["你好","hello",null,null,1],[null,null,"Nǐ hǎo"]],null,"en"])") << "GET"
+        << QStringLiteral("你好");
+    QTest::newRow("escaped quotes") << QStringLiteral(R"([[["He said \"hi\"","他说“嗨”",,,1]],,"zh-CN"])")
+                                    << "GET" << QStringLiteral("He said \"hi\"");
+    QTest::newRow("an escaped quote before a comma does not cut")
+        << QStringLiteral(
+               R"([[["\"Yes\", he said.","“是的，”他说。",,,1],[" Then he left.","然后他走了。",,,1]],,"zh-CN"])")
+        << "GET" << QStringLiteral("\"Yes\", he said. Then he left.");
+    QTest::newRow("backslashes, slashes and control escapes")
+        << QStringLiteral(R"([[["C:\\temp\/a\tb\r\nc","C:\\temp",,,1]],,"en"])") << "GET"
+        << QStringLiteral("C:\\temp/a\tb\r\nc");
+    QTest::newRow("\\u escapes, a pair for one character")
+        << QStringLiteral(R"([[["\u003cb\u003e \u4F60 \ud83d\ude00","<b> you 😀",,,1]],,"en"])") << "GET"
+        << QStringLiteral("<b> 你 😀");
+    QTest::newRow("brackets and quotes in the text are text")
+        << QStringLiteral(R"([[["[1]],[\"x\"]]]","[1]],[\"x\"]]]",,,1]],,"en"])") << "GET"
+        << QStringLiteral("[1]],[\"x\"]]]");
+    QTest::newRow("dictionary as the service sends it")
+        << QStringLiteral(
+               R"([[["好","good",,,0]],[["形容词",["好","良好"],[["好",["good","fine"],,0.6]],"good",3],["名词",["利益"],[["利益",["good"]]],"good",1]],"en"])")
+        << "GET" << QStringLiteral("形容词:好,良好\r\n名词:利益");
+    QTest::newRow("a dictionary word with a quote")
+        << QStringLiteral(R"([[["好","good",,,0]],[["形容词",["\"好\"","良, 好"]]],"en"])") << "GET"
+        << QStringLiteral("形容词:\"好\",良, 好");
+    QTest::newRow("blanks between the elements")
+        << QStringLiteral("[[ [\"早上好\" , \"good morning\" , , ,10] ]\r\n, ,\"en\"]") << "GET"
+        << QStringLiteral("早上好");
+    QTest::newRow("a raw tab in a string is kept")
+        << QStringLiteral("[[[\"a\tb\",\"a b\",,,1]],,\"en\"]") << "GET" << QStringLiteral("a\tb");
+    QTest::newRow("cut short") << QStringLiteral(R"([[["早上好","good mor)") << "GET" << QString();
     QTest::newRow("no markers") << QStringLiteral("<html>404</html>") << "GET" << QString();
     QTest::newRow("empty reply") << QString() << "GET" << QString();
     QTest::newRow("mode is exact: get is not GET")

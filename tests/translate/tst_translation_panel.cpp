@@ -69,6 +69,7 @@ private Q_SLOTS:
     void sendsTheQuickRequestAndShowsTheTranslation_data();
     void sendsTheQuickRequestAndShowsTheTranslation();
     void showsADictionaryReplyLineByLine();
+    void showsEverySentenceOfTheReply();
     void readsAGzipReply();
     void aTextOf220GoesByTheFormRequestAfterItsMessage();
     void noNetworkIsToldInChinese();
@@ -197,6 +198,19 @@ void TestTranslationPanel::showsADictionaryReplyLineByLine()
     fixture.press(QStringLiteral("good"));
     QVERIFY(waitUntil([&] { return !fixture.result()->toPlainText().isEmpty(); }));
     QCOMPARE(fixture.result()->toPlainText(), QStringLiteral("形容词:好,良好,优良\n名词:好处,利益"));
+}
+
+// A text of several sentences comes back as several, each with its escapes; all are shown.
+void TestTranslationPanel::showsEverySentenceOfTheReply()
+{
+    ScriptedHttpServer server;
+    server.queue({Behaviour::Answer, utf8Reply(R"([[["He said \"hi\", twice.\n","他说“嗨”，两次。\n",,,3],)"
+                                               R"(["Then he left.","然后他走了。",,,3]],,"zh-CN"])")});
+    PanelFixture fixture(server.host());
+    fixture.press(QStringLiteral("他说“嗨”，两次。\n然后他走了。"));
+    QVERIFY(waitUntil([&] { return !fixture.result()->toPlainText().isEmpty(); }));
+    QCOMPARE(fixture.result()->toPlainText(), QStringLiteral("He said \"hi\", twice.\nThen he left."));
+    QVERIFY(fixture.messages.shown.isEmpty());
 }
 
 void TestTranslationPanel::readsAGzipReply()

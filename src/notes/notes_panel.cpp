@@ -181,6 +181,7 @@ void NotesPanel::openSelectedNote()
         break;
     }
     setContent(note.content);
+    m_openedText = Text3->toPlainText();
     Text4->setText(title);
 }
 
@@ -241,7 +242,8 @@ void NotesPanel::newNote()
 
 bool NotesPanel::readyToClose()
 {
-    if (!modifiedContentToKeep())
+    // A note or file opened and left as it stands has nothing to lose.
+    if (!modifiedContentToKeep() || Text3->toPlainText() == m_openedText)
         return true;
     switch (m_messages.askYesNoCancel(QStringLiteral("记事内容已修改，是否保存？"))) {
     case MessageBoxes::Answer::Yes:
@@ -385,6 +387,7 @@ void NotesPanel::loadFile(const QString &path)
         return;
     }
     setContent(NoteStore::fileText(*bytes));
+    m_openedText = Text3->toPlainText();
 }
 
 bool NotesPanel::eventFilter(QObject *watched, QEvent *event)

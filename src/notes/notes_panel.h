@@ -120,6 +120,7 @@ private:
     NoteStore m_store;
     ChineseConvert m_convert;
     bool m_modified = false;
+    QString m_openedText; // the content as the last note or file opened put it in the box
     std::optional<QColor> m_textColour;
     std::optional<QColor> m_backgroundColour;
 };

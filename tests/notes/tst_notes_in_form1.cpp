@@ -1,9 +1,11 @@
 #include "app/category_bar.h"
+#include "core/gbk_codec.h"
 #include "notes/notes_panel.h"
 #include "platform/alpha_image.h"
 #include "platform/qt_message_boxes.h"
 #include "reminders/reminder_fixtures.h"
 #include "settings/form6.h"
+#include "support/fake_services.h"
 #include "support/form1_fixture.h"
 #include "support/named_child.h"
 #include "support/test_main.h"
@@ -19,6 +21,7 @@
 #include <QTimer>
 
 using Answer = MessageBoxes::Answer;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -220,6 +223,29 @@ private Q_SLOTS:
         QVERIFY(form.close());
         QCOMPARE(fixture.messages.texts(), QStringList({"保存成功!"}));
         QCOMPARE(fixture.dir.read(u"\\ABC.ini"), ReminderFixtures::exampleFile());
+    }
+
+    // A note opened and read has nothing to lose; once it is typed into, closing asks.
+    void aNoteOpenedAndLeftAsItStandsClosesWithoutAQuestion()
+    {
+        FakeServices fake;
+        fake.dir.write(u"\\Txt.ini", GbkCodec::encode(u"会议记录") + "\r\n");
+        fake.dir.write(u"\\Data\\Txt\\会议记录.txt", GbkCodec::encode(u"第一行\r\n第二行") + "\r\n");
+        Services &s = fake.services;
+        NotesPanel panel({s.appDir, s.commands, fake.messages, s.dialogs, s.launcher, s.clock}, nullptr);
+        panel.show();
+        panel.dq();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const QPoint at = panel.List1->visualItemRect(panel.List1->item(0)).center();
+        QTest::mouseClick(panel.List1->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(panel.Text3->toPlainText(), u"第一行\n第二行"_s);
+
+        fake.messages.threeWayAnswers = {Answer::Cancel};
+        QVERIFY(panel.readyToClose());
+        QCOMPARE(fake.messages.texts(), QStringList());
+        type(panel.Text3, u"!"_s);
+        QVERIFY(!panel.readyToClose());
+        QCOMPARE(fake.messages.texts(), QStringList{u"记事内容已修改，是否保存？"_s});
     }
 
     // The question names the title as typed; markup in it is shown, not obeyed.

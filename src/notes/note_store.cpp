@@ -1,6 +1,7 @@
 #include "notes/note_store.h"
 
-#include "core/atomic_file.h"
+#include "core/file_read.h"
+#include "core/file_text.h"
 #include "core/gbk_codec.h"
 #include "notes/note_title.h"
 
@@ -29,7 +30,10 @@ QStringList NoteStore::splitIndex(const QString &text)
 
 std::optional<QByteArray> NoteStore::currentIndexBytes() const
 {
-    return readWholeFile(indexPath());
+    FileRead index = readFile(indexPath(), FileKind::NoteIndex);
+    if (!index.isUsable())
+        return std::nullopt;
+    return std::move(index.bytes);
 }
 
 QStringList NoteStore::loadIndex()
@@ -38,7 +42,7 @@ QStringList NoteStore::loadIndex()
     if (!bytes)
         return {};
     m_lastSeenIndex = *bytes;
-    return splitIndex(GbkCodec::decode(*bytes));
+    return splitIndex(FileText::decode(*bytes));
 }
 
 NoteStore::IndexState NoteStore::indexState() const
@@ -49,15 +53,15 @@ NoteStore::IndexState NoteStore::indexState() const
     return *bytes == m_lastSeenIndex ? IndexState::AsLastSeen : IndexState::Changed;
 }
 
-bool NoteStore::writeIndex(const QStringList &titles)
+WriteResult NoteStore::writeIndex(const QStringList &titles)
 {
     QByteArray bytes;
     for (const QString &title : titles)
         bytes += GbkCodec::encode(title) + LineEnd;
-    if (!writeFileAtomically(indexPath(), bytes))
-        return false;
-    m_lastSeenIndex = bytes;
-    return true;
+    const WriteResult written = writeFileAtomically(indexPath(), bytes);
+    if (written)
+        m_lastSeenIndex = bytes;
+    return written;
 }
 
 std::optional<QString> NoteStore::notePath(const QString &title) const
@@ -70,18 +74,22 @@ std::optional<QString> NoteStore::notePath(const QString &title) const
 NoteStore::OpenedNote NoteStore::openNote(const QString &title) const
 {
     const std::optional<QString> path = notePath(title);
-    if (!path || !QFile::exists(*path))
-        return {OpenedNote::Outcome::Missing, {}};
-    const std::optional<QByteArray> bytes = readWholeFile(*path);
-    if (!bytes)
-        return {OpenedNote::Outcome::Unreadable, {}};
-    return {OpenedNote::Outcome::Opened, GbkCodec::decode(*bytes)};
+    if (!path)
+        return {OpenedNote::Outcome::Missing, {}, {}};
+    const FileRead note = readFile(*path, FileKind::Note);
+    if (note.outcome == FileRead::Outcome::Missing)
+        return {OpenedNote::Outcome::Missing, {}, {}};
+    if (note.outcome != FileRead::Outcome::Read)
+        return {OpenedNote::Outcome::Unreadable, {}, note.problem()};
+    return {OpenedNote::Outcome::Opened, FileText::decode(note.bytes), {}};
 }
 
-bool NoteStore::writeNote(const QString &title, const QString &text) const
+WriteResult NoteStore::writeNote(const QString &title, const QString &text) const
 {
     const std::optional<QString> path = notePath(title);
-    return path && writeFileAtomically(*path, GbkCodec::encode(text) + LineEnd);
+    if (!path)
+        return FileProblem::NotStorable;
+    return writeFileAtomically(*path, GbkCodec::encode(text) + LineEnd);
 }
 
 void NoteStore::removeNote(const QString &title) const

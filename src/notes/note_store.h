@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app_dir.h"
+#include "core/atomic_file.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,9 +31,9 @@ public:
     };
     IndexState indexState() const;
 
-    // Replaces the index with these titles, each in GBK ended by CR LF; false when it failed, and
-    // the old index then stays whole.
-    bool writeIndex(const QStringList &titles);
+    // Replaces the index with these titles, each in GBK ended by CR LF; when it failed, the old
+    // index stays whole.
+    WriteResult writeIndex(const QStringList &titles);
 
     struct OpenedNote
     {
@@ -43,12 +44,13 @@ public:
             Unreadable // the file exists but cannot be read
         } outcome;
         QString content;
+        QString problem; // Unreadable: why, in the user's words (FileRead::problem)
     };
     OpenedNote openNote(const QString &title) const;
 
-    // Replaces the note of this title with the text in GBK followed by CR LF; false when the
+    // Replaces the note of this title with the text in GBK followed by CR LF; fails when the
     // title cannot be a file name or the file could not be written.
-    bool writeNote(const QString &title, const QString &text) const;
+    WriteResult writeNote(const QString &title, const QString &text) const;
 
     // Removes the note file of this title; a missing one, or a title that cannot be a file name,
     // leaves nothing to remove.

@@ -1,4 +1,5 @@
 #include "core/atomic_file.h"
+#include "core/file_read.h"
 #include "saved_file_kind.h"
 #include "support/temp_app_dir.h"
 
@@ -111,19 +112,20 @@ QString faultAfterKill(Kind kind, const TempAppDir &dir, const Contents &expecte
     const bool inFlight = marks.endsWith('<');
 
     SavedFileKind file(kind, dir.appDir());
-    const std::optional<QByteArray> bytes = readWholeFile(file.path());
-    if (!bytes)
+    const FileRead read = readFile(file.path(), FileKind::Note);
+    if (read.outcome != FileRead::Outcome::Read)
         return QStringLiteral("the file cannot be read");
+    const QByteArray &bytes = read.bytes;
     const std::optional<int> content = file.load();
-    if (!content || *bytes != expected[*content]) {
+    if (!content || bytes != expected[*content]) {
         QStringList differences;
         for (const QByteArray &one : expected)
-            differences.append(QString::number(firstDifference(*bytes, one)));
+            differences.append(QString::number(firstDifference(bytes, one)));
         return QStringLiteral(
                    "the file reads as %1, its %2 bytes differ from contents 0, 1 and 2 at bytes %3")
             .arg(content ? QStringLiteral("content %1").arg(*content)
                          : QStringLiteral("none of the contents"))
-            .arg(bytes->size())
+            .arg(bytes.size())
             .arg(differences.join(u", "));
     }
     if (*content != savedLast && !(inFlight && *content == nextContent(savedLast)))
@@ -136,7 +138,7 @@ QString faultAfterKill(Kind kind, const TempAppDir &dir, const Contents &expecte
 
     const QString name = QFileInfo(file.path()).fileName();
     temporaries += int(filesIn(file.folder()).size()) - 1;
-    removeStaleSaveTemporaries(file.folder(), {file.cleanupPattern()});
+    removeStaleSaveTemporaries(file.folder());
     const QStringList left = filesIn(file.folder());
     if (left != QStringList{name})
         return QStringLiteral("after the start-up cleanup the folder holds %1").arg(left.join(u", "));
@@ -184,7 +186,7 @@ void TestCrashSafety::everyKillLeavesTheFileBeforeOrAfterTheSave()
     for (int turn = 0; turn < 2; ++turn) {
         for (int content = 0; content < SavedFileKind::ContentCount; ++content) {
             QVERIFY(referenceFile.save(content));
-            const QByteArray bytes = readWholeFile(referenceFile.path()).value_or(QByteArray());
+            const QByteArray bytes = readFile(referenceFile.path(), FileKind::Note).bytes;
             if (turn == 0)
                 expected[size_t(content)] = bytes;
             QCOMPARE(bytes, expected[size_t(content)]);

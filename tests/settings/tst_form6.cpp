@@ -34,7 +34,11 @@ const QByteArray storedSettings = "[Information]\r\n"
 using GbkFixtures::settingsFile;
 
 const QString question = QStringLiteral("设置成功!需重启生效,现在为您重启软件?");
-const QString saveFailed = QStringLiteral("设置保存失败！请检查程序所在文件夹是否可以写入。");
+// The first sentence, then why.
+QString saveFailed(const QString &cause)
+{
+    return QStringLiteral("设置保存失败！") + cause + u'。';
+}
 
 // The outside world of one dialog, made of the test doubles.
 struct Harness : FakeServices
@@ -406,14 +410,16 @@ void TestForm6::cancelWritesNothing()
 void TestForm6::failedWriteWarnsAndOffersNoRestart_data()
 {
     QTest::addColumn<bool>("missingFolder");
+    QTest::addColumn<QString>("cause");
 
-    QTest::newRow("missing folder") << true;
-    QTest::newRow("read-only file") << false;
+    QTest::newRow("missing folder") << true << QStringLiteral("文件所在的文件夹不存在");
+    QTest::newRow("read-only file") << false << QStringLiteral("没有写入权限");
 }
 
 void TestForm6::failedWriteWarnsAndOffersNoRestart()
 {
     QFETCH(bool, missingFolder);
+    QFETCH(QString, cause);
     Harness harness;
     harness.dir.write(Ini, storedSettings);
     if (missingFolder)
@@ -427,7 +433,7 @@ void TestForm6::failedWriteWarnsAndOffersNoRestart()
 
     QCOMPARE(harness.messages.shown.size(), 1);
     QCOMPARE(harness.messages.shown[0].form, MessageBoxes::Form::Warning);
-    QCOMPARE(harness.messages.shown[0].text, saveFailed);
+    QCOMPARE(harness.messages.shown[0].text, saveFailed(cause));
     QCOMPARE(harness.restarts, 0);
     QVERIFY(form.isVisible());
     QCOMPARE(harness.dir.read(Ini), storedSettings);
@@ -446,7 +452,7 @@ void TestForm6::fullDiskWarnsAndKeepsTheFile()
 
     form.Command1->click();
 
-    QCOMPARE(harness.messages.texts(), QStringList{saveFailed});
+    QCOMPARE(harness.messages.texts(), QStringList{saveFailed(QStringLiteral("磁盘空间不足"))});
     QCOMPARE(harness.messages.shown[0].form, MessageBoxes::Form::Warning);
     QCOMPARE(harness.restarts, 0);
     QVERIFY(form.isVisible());

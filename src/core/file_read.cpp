@@ -40,11 +40,9 @@ FileRead notOpened(FileKind kind, int error)
     return unreadable(kind, error);
 }
 
-FileRead tooLarge(FileKind kind, qint64 size)
+FileRead tooLarge(FileKind kind)
 {
-    FileRead read = withOutcome(kind, FileRead::Outcome::TooLarge);
-    read.size = size;
-    return read;
+    return withOutcome(kind, FileRead::Outcome::TooLarge);
 }
 
 // The checks of a file's kind and size, made on the name before it is opened and again on the
@@ -54,7 +52,7 @@ std::optional<FileRead> refused(FileKind kind, const struct stat &status)
     if (!S_ISREG(status.st_mode))
         return withOutcome(kind, FileRead::Outcome::NotRegular);
     if (status.st_size > maxFileSize(kind))
-        return tooLarge(kind, status.st_size);
+        return tooLarge(kind);
     return std::nullopt;
 }
 
@@ -81,21 +79,12 @@ FileRead readOpenFile(FileKind kind, int descriptor)
             break;
         size += count;
         if (size > limit)
-            return tooLarge(kind, size);
+            return tooLarge(kind);
     }
     bytes.truncate(size);
     FileRead read = withOutcome(kind, FileRead::Outcome::Read);
     read.bytes = std::move(bytes);
     return read;
-}
-
-// "1", "1.5", "64": one decimal, and none for a whole number.
-QString megabytes(qint64 bytes)
-{
-    QString text = QString::number(double(bytes) / double(MiB), 'f', 1);
-    if (text.endsWith(QStringLiteral(".0")))
-        text.chop(2);
-    return text;
 }
 
 } // namespace
@@ -127,8 +116,7 @@ QString FileRead::problem() const
     case Outcome::NotRegular:
         return QStringLiteral("它不是普通文件，而是文件夹、管道、设备或指向它们的链接");
     case Outcome::TooLarge:
-        return QStringLiteral("它有 %1 MB，超出了这种文件 %2 MB 的上限")
-            .arg(megabytes(size), megabytes(maxFileSize(kind)));
+        return QStringLiteral("它大于这种文件 %1 MB 的上限").arg(maxFileSize(kind) / MiB);
     case Outcome::Unreadable:
         if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
             return QStringLiteral("没有读取它的权限");

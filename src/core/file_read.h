@@ -45,7 +45,6 @@ struct FileRead
     // Only from readGbkFile: the file held characters that GBK cannot represent, and bytes holds "?"
     // for each; a save from these bytes would lose them.
     bool lostCharacters = false;
-    qint64 size = 0;       // TooLarge: the file's size
     std::error_code error; // Unreadable: the system's reason
 
     // Read or Missing: the program may write the file. Otherwise it holds what the program could

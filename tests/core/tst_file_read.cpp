@@ -136,44 +136,39 @@ void TestFileRead::readsOnlyRegularFilesWithinTheirCap()
     QCOMPARE(int(read.outcome), outcome);
     QCOMPARE(read.bytes, expected);
     QCOMPARE(read.isUsable(), Outcome(outcome) == Outcome::Read || Outcome(outcome) == Outcome::Missing);
-    if (Outcome(outcome) == Outcome::TooLarge)
-        QCOMPARE(read.size, size);
 }
 
 void TestFileRead::problemSaysWhy_data()
 {
     QTest::addColumn<int>("outcome");
-    QTest::addColumn<qint64>("size");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("problem");
 
     const int settings = int(FileKind::Settings);
-    QTest::newRow("read") << int(Outcome::Read) << qint64(0) << settings << 0 << QString();
-    QTest::newRow("missing") << int(Outcome::Missing) << qint64(0) << settings << 0 << QString();
-    QTest::newRow("no regular file") << int(Outcome::NotRegular) << qint64(0) << settings << 0
+    QTest::newRow("read") << int(Outcome::Read) << settings << 0 << QString();
+    QTest::newRow("missing") << int(Outcome::Missing) << settings << 0 << QString();
+    QTest::newRow("no regular file") << int(Outcome::NotRegular) << settings << 0
                                      << u"它不是普通文件，而是文件夹、管道、设备或指向它们的链接"_s;
-    QTest::newRow("settings too large") << int(Outcome::TooLarge) << 3 * MiB / 2 << settings << 0
-                                        << u"它有 1.5 MB，超出了这种文件 1 MB 的上限"_s;
-    QTest::newRow("favourites too large") << int(Outcome::TooLarge) << 84 * MiB << int(FileKind::Favorites)
-                                          << 0 << u"它有 84 MB，超出了这种文件 64 MB 的上限"_s;
+    QTest::newRow("settings too large")
+        << int(Outcome::TooLarge) << settings << 0 << u"它大于这种文件 1 MB 的上限"_s;
+    QTest::newRow("favourites too large")
+        << int(Outcome::TooLarge) << int(FileKind::Favorites) << 0 << u"它大于这种文件 64 MB 的上限"_s;
     QTest::newRow("no right to read")
-        << int(Outcome::Unreadable) << qint64(0) << settings << EACCES << u"没有读取它的权限"_s;
-    QTest::newRow("a failing disk") << int(Outcome::Unreadable) << qint64(0) << settings << EIO
+        << int(Outcome::Unreadable) << settings << EACCES << u"没有读取它的权限"_s;
+    QTest::newRow("a failing disk") << int(Outcome::Unreadable) << settings << EIO
                                     << u"读取时出错（%1）"_s.arg(QString::fromLocal8Bit(std::strerror(EIO)));
 }
 
 void TestFileRead::problemSaysWhy()
 {
     QFETCH(int, outcome);
-    QFETCH(qint64, size);
     QFETCH(int, kind);
     QFETCH(int, error);
     QFETCH(QString, problem);
     FileRead read;
     read.outcome = Outcome(outcome);
     read.kind = FileKind(kind);
-    read.size = size;
     read.error = std::error_code(error, std::generic_category());
 
     QCOMPARE(read.problem(), problem);

@@ -40,11 +40,6 @@ FileRead notOpened(FileKind kind, int error)
     return unreadable(kind, error);
 }
 
-FileRead tooLarge(FileKind kind)
-{
-    return withOutcome(kind, FileRead::Outcome::TooLarge);
-}
-
 // The checks of a file's kind and size, made on the name before it is opened and again on the
 // open descriptor, since the name may stand for another file by then.
 std::optional<FileRead> refused(FileKind kind, const struct stat &status)
@@ -52,7 +47,7 @@ std::optional<FileRead> refused(FileKind kind, const struct stat &status)
     if (!S_ISREG(status.st_mode))
         return withOutcome(kind, FileRead::Outcome::NotRegular);
     if (status.st_size > maxFileSize(kind))
-        return tooLarge(kind);
+        return withOutcome(kind, FileRead::Outcome::TooLarge);
     return std::nullopt;
 }
 
@@ -79,7 +74,7 @@ FileRead readOpenFile(FileKind kind, int descriptor)
             break;
         size += count;
         if (size > limit)
-            return tooLarge(kind);
+            return withOutcome(kind, FileRead::Outcome::TooLarge);
     }
     bytes.truncate(size);
     FileRead read = withOutcome(kind, FileRead::Outcome::Read);

@@ -6,6 +6,7 @@
 #include "notes/note_title.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -89,6 +90,9 @@ WriteResult NoteStore::writeNote(const QString &title, const QString &text) cons
     const std::optional<QString> path = notePath(title);
     if (!path)
         return FileProblem::NotStorable;
+    // A file too large to be opened as a note was never seen by the user: it is not replaced.
+    if (QFileInfo(*path).size() > maxFileSize(FileKind::Note))
+        return FileProblem::TooLarge;
     return writeFileAtomically(*path, GbkCodec::encode(text) + LineEnd);
 }
 

@@ -49,7 +49,7 @@ public:
     OpenedNote openNote(const QString &title) const;
 
     // Replaces the note of this title with the text in GBK followed by CR LF; fails when the
-    // title cannot be a file name or the file could not be written.
+    // title cannot be a file name, the file is too large to be a note, or it could not be written.
     WriteResult writeNote(const QString &title, const QString &text) const;
 
     // Removes the note file of this title; a missing one, or a title that cannot be a file name,

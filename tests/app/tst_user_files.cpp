@@ -252,6 +252,7 @@ private Q_SLOTS:
         NoteStore notes(dir.appDir());
         const QStringList titles = notes.loadIndex();
         const NoteStore::OpenedNote note = notes.openNote(u"想法"_s);
+        const WriteResult noteSaved = notes.writeNote(u"想法"_s, u"新的内容"_s);
 
         QVERIFY(!settings.problem.isEmpty());
         QVERIFY(!settingsSaved);
@@ -266,6 +267,7 @@ private Q_SLOTS:
         QCOMPARE(note.problem, Stranger(stranger) == Stranger::TooLarge
                                    ? u"它大于这种文件 64 MB 的上限"_s
                                    : u"它不是普通文件，而是文件夹、管道、设备或指向它们的链接"_s);
+        QVERIFY(!noteSaved);
         for (qsizetype i = 0; i < literals.size(); ++i)
             QVERIFY2(Stamp::of(dir.path(literals[i])) == before[i], qPrintable(literals[i]));
     }

@@ -36,11 +36,19 @@ int nextContent(int content)
     return (content + 1) % SavedFileKind::ContentCount;
 }
 
-// A program folder with its note folder, as the program creates it, and the seed as the file.
+// The user's own copy of the file, named as other programs name their temporaries.
+QString backupOf(const QString &path)
+{
+    return path + QStringLiteral(".backup");
+}
+
+// A program folder with its note folder, as the program creates it, the seed as the file, and the
+// user's backup beside it.
 bool prepare(const TempAppDir &dir, Kind kind, const QByteArray &seed)
 {
-    return QDir().mkpath(dir.path(u"\\Data\\Txt")) &&
-           (seed.isEmpty() || writeFileAtomically(SavedFileKind(kind, dir.appDir()).path(), seed));
+    const QString path = SavedFileKind(kind, dir.appDir()).path();
+    return QDir().mkpath(dir.path(u"\\Data\\Txt")) && writeFileAtomically(backupOf(path), "backup\r\n") &&
+           (seed.isEmpty() || writeFileAtomically(path, seed));
 }
 
 qsizetype firstDifference(const QByteArray &bytes, const QByteArray &expected)
@@ -96,8 +104,8 @@ Run runAndKill(Kind kind, const QString &folder, int saves, std::chrono::microse
 // What is wrong with the folder after a kill, if anything. The run started on a file holding
 // content `held`; the file must now read, through the program's own reader, as the content
 // saved last or as the one whose save was in flight, hold exactly that content's bytes, and have
-// nothing beside it that the start-up cleanup leaves. Sets held to the content the file holds and
-// counts in temporaries what the cleanup removed.
+// nothing beside it but the user's backup once the start-up cleanup has run. Sets held to the content the
+// file holds and counts in temporaries what the cleanup removed.
 QString faultAfterKill(Kind kind, const TempAppDir &dir, const Contents &expected, const QByteArray &marks,
                        int &held, int &temporaries)
 {
@@ -136,11 +144,11 @@ QString faultAfterKill(Kind kind, const TempAppDir &dir, const Contents &expecte
             .arg(*content);
     held = *content;
 
-    const QString name = QFileInfo(file.path()).fileName();
-    temporaries += int(filesIn(file.folder()).size()) - 1;
+    const QStringList kept = {QFileInfo(file.path()).fileName(), QFileInfo(backupOf(file.path())).fileName()};
+    temporaries += int(filesIn(file.folder()).size() - kept.size());
     removeStaleSaveTemporaries(file.folder());
     const QStringList left = filesIn(file.folder());
-    if (left != QStringList{name})
+    if (left != kept)
         return QStringLiteral("after the start-up cleanup the folder holds %1").arg(left.join(u", "));
     return {};
 }

@@ -70,7 +70,7 @@ int main(int argc, char *argv[])
     }
 
     timer.restart();
-    const bool batchOk = ProfileWriteMany(entries, batchPath);
+    const bool batchOk(ProfileWriteMany(entries, batchPath, FileKind::Settings));
     print("ProfileWriteMany, one call", timer.elapsed());
 
     char buffer[100];

@@ -1,4 +1,5 @@
 #include "core/app_dir.h"
+#include "core/file_text.h"
 #include "core/gbk_codec.h"
 #include "notes/note_store.h"
 #include "notes/note_title.h"
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const FuzzFile file(QStringLiteral("Txt.ini"), bytes);
     NoteStore store{AppDir(file.folder())};
     const QStringList titles = store.loadIndex();
-    FUZZ_CHECK(titles == NoteStore::splitIndex(GbkCodec::decode(bytes)));
+    FUZZ_CHECK(titles == NoteStore::splitIndex(FileText::decode(bytes)));
     FUZZ_CHECK(store.indexState() == NoteStore::IndexState::AsLastSeen);
 
     FUZZ_CHECK(QDir(file.folder()).mkpath(QStringLiteral("Data/Txt")));
@@ -50,7 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     FUZZ_CHECK(onlyIndexAndNotes(file.folder()));
 
-    const auto undecoded = [](const QString &title) { return title.contains(QChar::ReplacementCharacter); };
+    // An index an editor saved as UTF-8 or UTF-16 may hold titles that GBK cannot write back.
+    const auto undecoded = [](const QString &title) {
+        return title.contains(QChar::ReplacementCharacter) ||
+               GbkCodec::decode(GbkCodec::encode(title)) != title;
+    };
     if (std::any_of(titles.cbegin(), titles.cend(), undecoded))
         return 0;
     FUZZ_CHECK(store.writeIndex(titles));

@@ -70,20 +70,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     checkBufferRead(section, key, file, qint32(size % 300) - 1);
     FUZZ_CHECK(GetFromINI(section, key, Missing, file.path()) ==
-               ProfileSnapshot(file.path()).value(section, key, Missing, 255));
-    const QString otherBefore = ProfileSnapshot(file.path()).value(otherSection, otherKey, Missing);
+               ProfileSnapshot(file.path(), FileKind::Settings).value(section, key, Missing, 255));
+    const QString otherBefore =
+        ProfileSnapshot(file.path(), FileKind::Settings).value(otherSection, otherKey, Missing);
 
     const QByteArray stored = GbkCodec::encode(value);
     const bool storable = ProfileText::canStore(GbkCodec::encode(section), GbkCodec::encode(key), stored);
-    FUZZ_CHECK(ProfileWrite(section, key, value, file.path()) == storable);
+    FUZZ_CHECK(bool(ProfileWrite(section, key, value, file.path())) == storable);
     if (!storable) {
         FUZZ_CHECK(file.bytes() == fields[5]);
         return 0;
     }
-    FUZZ_CHECK(ProfileSnapshot(file.path()).value(section, key, Missing) ==
+    FUZZ_CHECK(ProfileSnapshot(file.path(), FileKind::Settings).value(section, key, Missing) ==
                GbkCodec::decode(withoutBlanks(stored)));
     if (!sameKey(section, key, otherSection, otherKey))
-        FUZZ_CHECK(ProfileSnapshot(file.path()).value(otherSection, otherKey, Missing) == otherBefore);
+        FUZZ_CHECK(ProfileSnapshot(file.path(), FileKind::Settings).value(otherSection, otherKey, Missing) ==
+                   otherBefore);
     checkBufferRead(section, key, file, qint32(size % 300) - 1);
     return 0;
 }

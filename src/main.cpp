@@ -35,9 +35,10 @@ int main(int, char *argv[])
     if (instance.handOverToRunningCopy())
         return 0;
     // A save cut short by a crash leaves its temporary beside the file; they must not pile up.
-    removeStaleSaveTemporaries(appDir.userRoot(), {QStringLiteral("vlbr.ini"), QStringLiteral("numlist.cfg"),
-                                                   QStringLiteral("ABC.ini"), QStringLiteral("Txt.ini")});
-    removeStaleSaveTemporaries(appDir.path(u"\\Data\\Txt"), {QStringLiteral("*.txt")});
+    removeStaleSaveTemporaries(appDir.userRoot());
+    removeStaleSaveTemporaries(appDir.path(u"\\Data\\Txt"));
+    // A program folder that cannot be written to must not hide the files the user kept in it.
+    const AppDir::CopiedFiles copied = appDir.copyFilesToUserFolder();
     installChineseTranslations(app, appDir.root());
 
     QApplication::setFont(programFont());
@@ -59,6 +60,8 @@ int main(int, char *argv[])
     instance.listen();
     messages.setParentWindow(&form);
     dialogs.setParentWindow(&form);
+    if (const QString where = copied.message(appDir); !where.isEmpty())
+        messages.information(where);
     form.load();
     return app.exec();
 }

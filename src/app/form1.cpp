@@ -14,6 +14,7 @@
 #include "notes/notes_panel.h"
 #include "platform/browser.h"
 #include "platform/launcher.h"
+#include "platform/message_boxes.h"
 #include "platform/pane_geometry.h"
 #include "platform/qt_tray_icon.h"
 #include "platform/skin.h"
@@ -179,12 +180,20 @@ void Form1::bringBack()
 bool Form1::运行设置()
 {
     m_startupSettings = readStartupSettings(m_services.appDir.path(SettingKeys::FileLiteral));
+    if (!m_startupSettings.problem.isEmpty())
+        m_services.messages.warning(QStringLiteral("无法读取设置文件 vlbr.ini：%1。\n"
+                                                   "程序这次按默认设置启动，本次运行也不会改动这个文件。")
+                                        .arg(m_startupSettings.problem));
     return true;
 }
 
 bool Form1::attachSkin()
 {
-    m_services.skin.Skin_AttachEx(m_services.appDir.path(u"/velbrin.skin"), QString());
+    const QString problem =
+        m_services.skin.Skin_AttachEx(m_services.appDir.path(u"/velbrin.skin"), QString());
+    if (!problem.isEmpty())
+        m_services.messages.warning(
+            QStringLiteral("无法读取皮肤文件 velbrin.skin：%1。\n窗口这次使用普通外观。").arg(problem));
     return true;
 }
 

@@ -1,12 +1,13 @@
 #include "app/navigation_pane.h"
 
 #include "app/link_panel.h"
-#include "core/gbk_codec.h"
+#include "core/file_read.h"
+#include "core/file_text.h"
+#include "platform/message_boxes.h"
 #include "platform/page_adjustments.h"
 #include "platform/pane_geometry.h"
 #include "search/search_bar.h"
 
-#include <QFile>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -33,7 +34,7 @@ constexpr std::array<Tab, 7> tabs = {{
 
 NavigationPane::NavigationPane(const AppDir &appDir, Browser &browser, MessageBoxes &messages,
                                const SearchEngineSettings &engines, QWidget *parent)
-    : QWidget(parent), m_appDir(appDir)
+    : QWidget(parent), m_appDir(appDir), m_messages(messages)
 {
     Text2 = new QPlainTextEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -87,15 +88,22 @@ void NavigationPane::navigateVendorTabs(const QString &vendorSiteBase)
 
 bool NavigationPane::openLinkFile()
 {
-    m_linkFile = std::make_unique<QFile>(m_appDir.path(u"\\Data\\Nav1\\sycx.txt"));
-    return m_linkFile->open(QIODevice::ReadOnly);
+    // Read whole at once: a file of at most 1 MB, and one that cannot change before it is used.
+    const FileRead file = readFile(m_appDir.path(u"\\Data\\Nav1\\sycx.txt"), FileKind::LinkList);
+    if (!file.isUsable())
+        m_messages.warning(QStringLiteral("无法读取链接列表文件 sycx.txt：%1。\n导航页的链接保持“等待添加”。")
+                               .arg(file.problem()));
+    if (file.outcome != FileRead::Outcome::Read)
+        return false;
+    m_linkFile = file.bytes;
+    return true;
 }
 
 bool NavigationPane::readLinkFile()
 {
-    if (!m_linkFile || !m_linkFile->isOpen())
+    if (!m_linkFile)
         return false;
-    Text2->setPlainText(GbkCodec::decode(m_linkFile->readAll()));
+    Text2->setPlainText(FileText::decode(*m_linkFile));
     m_linkFile.reset();
     return true;
 }

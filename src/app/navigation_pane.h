@@ -4,13 +4,14 @@
 
 #include <QWidget>
 
+#include <QByteArray>
+
 #include <array>
-#include <memory>
+#include <optional>
 
 class Browser;
 class LinkPanel;
 class MessageBoxes;
-class QFile;
 class QPlainTextEdit;
 class QTabWidget;
 class SearchBar;
@@ -46,5 +47,7 @@ private:
     void adjustLocalTabs();
 
     AppDir m_appDir;
-    std::unique_ptr<QFile> m_linkFile;
+    MessageBoxes &m_messages;
+    // The link file's bytes, from its opening to its reading.
+    std::optional<QByteArray> m_linkFile;
 };

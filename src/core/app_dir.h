@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // Where the program's files are. Data paths are written as the program's backslash-led literals
@@ -20,6 +21,24 @@ public:
     // created in it, otherwise $XDG_DATA_HOME/velbrin (~/.local/share/velbrin), created with its
     // note folder.
     static AppDir ofExecutable();
+    // The same for a program in root, with fallbackUserRoot in place of the user's data folder.
+    static AppDir forProgramIn(const QString &root, const QString &fallbackUserRoot);
+
+    // What copyFilesToUserFolder did.
+    struct CopiedFiles
+    {
+        QStringList copied;    // the files' literals: "\vlbr.ini", "\Data\Txt\日记.txt"
+        QStringList notCopied; // "numlist.cfg：" and why, for each file that could not be copied
+        // The message that tells the user where their files live now; empty when nothing was
+        // copied or failed to be.
+        QString message(const AppDir &dir) const;
+    };
+
+    // When the user folder is not the executable's folder, copies the user's files that lie
+    // beside the executable (vlbr.ini, numlist.cfg, ABC.ini, Txt.ini and the notes of Data\Txt)
+    // into the user folder, so that a program folder made read-only does not hide them. Nothing
+    // is moved, and a file already in the user folder is never overwritten.
+    CopiedFiles copyFilesToUserFolder() const;
 
     // The folders themselves, without a trailing separator.
     QString root() const { return m_root; }

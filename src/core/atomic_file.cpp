@@ -3,107 +3,174 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 
-#include <algorithm>
+#include <cerrno>
+#include <optional>
 
-#ifndef Q_OS_WIN
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace {
 
-// QSaveFile's commit() neither checks its own sync nor stops when it fails, so a disk that cannot
-// keep the bytes (a network share over its quota, a failing drive) is caught here, before the rename.
-bool syncToDisk(QSaveFile &file)
+const QString TemporaryPrefix = QStringLiteral(".velbrin-save-");
+const QString TemporarySuffix = QStringLiteral(".tmp");
+constexpr int RandomLetters = 6;
+// Most file systems hold at most 255 bytes in a name.
+constexpr qsizetype MaxNameBytes = 255;
+
+std::error_code lastError()
 {
-#ifdef Q_OS_WIN
-    Q_UNUSED(file);
-    return true;
-#else
-    return ::fsync(file.handle()) == 0;
-#endif
+    return {errno, std::generic_category()};
+}
+
+// The saved file's name, shortened where the whole temporary's name would not fit.
+QString temporaryName(const QString &fileName)
+{
+    const qsizetype room =
+        MaxNameBytes - QFile::encodeName(TemporaryPrefix + TemporarySuffix).size() - 1 - RandomLetters;
+    QString name = fileName;
+    while (QFile::encodeName(name).size() > room) {
+        name.chop(1);
+        if (!name.isEmpty() && name.back().isHighSurrogate())
+            name.chop(1);
+    }
+    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString random;
+    for (int i = 0; i < RandomLetters; ++i)
+        random += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+    return TemporaryPrefix + name + u'-' + random + TemporarySuffix;
+}
+
+// A temporary of the program's own beside the file, open for writing; it never replaces a file
+// of the same name.
+struct Temporary
+{
+    QByteArray path;
+    int descriptor = -1;
+};
+
+// A new file gets the mode the umask leaves; a file replaced keeps its own (oldMode).
+std::error_code createTemporary(const QFileInfo &target, std::optional<mode_t> oldMode, Temporary &temporary)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary.path = QFile::encodeName(target.absolutePath() + u'/' + temporaryName(target.fileName()));
+        temporary.descriptor = ::open(temporary.path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                                      oldMode.value_or(0666));
+        if (temporary.descriptor >= 0) {
+            if (oldMode)
+                ::fchmod(temporary.descriptor, *oldMode);
+            return {};
+        }
+        if (errno != EEXIST)
+            return lastError();
+    }
+    return std::make_error_code(std::errc::file_exists);
+}
+
+std::error_code writeAll(int descriptor, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(descriptor, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return lastError();
+        data += written;
+        left -= written;
+    }
+    return {};
+}
+
+// The bytes must be on the disk before the rename, or a power cut could leave the file empty;
+// a disk that cannot keep them (a network share over its quota, a failing drive) says so here
+// or at the close.
+std::error_code syncAndClose(int descriptor)
+{
+    std::error_code error;
+    if (::fsync(descriptor) != 0)
+        error = lastError();
+    if (::close(descriptor) != 0 && !error)
+        error = lastError();
+    return error;
 }
 
 // A rename lives in the folder's own data: until that is on the disk, a power cut can bring back
-// the old file. On Windows the rename is left to the file system's own journal.
+// the old file.
 void syncFolder(const QString &folder)
 {
-#ifdef Q_OS_WIN
-    Q_UNUSED(folder);
-#else
     const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
         return;
     ::fsync(descriptor);
     ::close(descriptor);
-#endif
 }
 
-QRegularExpression saveTemporaryName(const QString &namePattern)
+// Why the existing file may not be replaced, if it may not: a read-only file is left alone,
+// though the rename would replace it, and also by an administrator, who passes every access check.
+std::error_code writeRefusal(const QByteArray &name, const struct stat &status)
 {
-    return QRegularExpression(QRegularExpression::anchoredPattern(
-        QRegularExpression::wildcardToRegularExpression(namePattern,
-                                                        QRegularExpression::UnanchoredWildcardConversion) +
-        QStringLiteral("\\.[A-Za-z]{6}")));
+    if (::access(name.constData(), W_OK) != 0)
+        return lastError();
+    if (!(status.st_mode & 0222))
+        return std::make_error_code(std::errc::permission_denied);
+    return {};
 }
 
 } // namespace
 
-std::optional<QByteArray> readWholeFile(const QString &path)
+WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.exists())
-        return QByteArray();
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return std::nullopt;
-    // readAll() ends quietly at a read error, returning what it got; only a read that reports
-    // nothing left is the end of the file. The first read has room for the whole file.
-    QByteArray bytes;
-    qint64 count = 0;
-    do {
-        const qsizetype end = bytes.size();
-        bytes.resize(std::max(file.size(), qint64(end)) + 4096);
-        count = file.read(bytes.data() + end, bytes.size() - end);
-        bytes.resize(end + std::max(count, qint64(0)));
-    } while (count > 0);
-    if (count < 0)
-        return std::nullopt;
-    return bytes;
+    const QFileInfo link(path);
+    const QFileInfo target(link.isSymLink() ? link.symLinkTarget() : link.absoluteFilePath());
+    const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
+    std::optional<mode_t> oldMode;
+    struct stat status;
+    if (::stat(targetName.constData(), &status) == 0) {
+        if (!S_ISREG(status.st_mode))
+            return FileProblem::NotRegularFile;
+        if (const std::error_code refusal = writeRefusal(targetName, status))
+            return refusal;
+        oldMode = status.st_mode & 07777;
+    }
+    Temporary temporary;
+    if (const std::error_code error = createTemporary(target, oldMode, temporary))
+        return error;
+    std::error_code error = writeAll(temporary.descriptor, bytes);
+    if (error)
+        ::close(temporary.descriptor);
+    else
+        error = syncAndClose(temporary.descriptor);
+    if (!error && ::rename(temporary.path.constData(), targetName.constData()) != 0)
+        error = lastError();
+    if (error) {
+        ::unlink(temporary.path.constData());
+        return error;
+    }
+    syncFolder(target.absolutePath());
+    return {};
 }
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes)
+WriteResult removeFile(const QString &path)
 {
-    // The rename would replace a read-only file, and an administrator passes every access check:
-    // a file that nobody may write is left alone.
-    const QFileInfo info(path);
-    const QFileDevice::Permissions anyWrite =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite)))
-        return false;
-    QSaveFile file(path);
-    // commit() renames even when its own flush of the buffered bytes failed (a full disk), so the
-    // bytes must be known to be on the disk before it runs. Returning without commit() discards
-    // the temporary.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        !syncToDisk(file) || !file.commit())
-        return false;
-    syncFolder(info.absolutePath());
-    return true;
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+        return lastError();
+    return {};
 }
 
-void removeStaleSaveTemporaries(const QString &folder, const QStringList &namePatterns)
+void removeStaleSaveTemporaries(const QString &folder)
 {
-    QList<QRegularExpression> temporaryNames;
-    for (const QString &pattern : namePatterns)
-        temporaryNames.append(saveTemporaryName(pattern));
+    const QRegularExpression temporary(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(TemporaryPrefix) +
+                                            QStringLiteral(".+-[A-Za-z0-9]{%1}").arg(RandomLetters) +
+                                            QRegularExpression::escape(TemporarySuffix)));
     const QDir dir(folder);
-    for (const QString &name : dir.entryList(QDir::Files)) {
-        if (std::any_of(
-                temporaryNames.cbegin(), temporaryNames.cend(),
-                [&name](const QRegularExpression &temporary) { return temporary.match(name).hasMatch(); }))
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (temporary.match(name).hasMatch())
             QFile::remove(dir.filePath(name));
     }
 }

@@ -1,30 +1,44 @@
 #pragma once
 
+#include "core/file_error.h"
+
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
-#include <optional>
+#include <system_error>
 
-// Whole-file reads and writes for the program's own files, so that a failing disk is reported
-// instead of being taken for an empty or shorter file, and a failed save never leaves half a file.
+// Whole-file writes for the program's own files, so that a failed save never leaves half a file
+// and says why it failed.
 
-// The file's bytes, read to its end. A file that does not exist, or whose folder does not, reads
-// as no bytes, as an empty file does (QFileInfo::exists tells the two apart). Nothing
-// (std::nullopt) when the file exists but cannot be read to its end: no access, a folder, or a
-// read error part-way.
-std::optional<QByteArray> readWholeFile(const QString &path);
+// A save's outcome: true when the file holds what was saved, otherwise the cause of the failure.
+class WriteResult
+{
+public:
+    WriteResult() = default;
+    WriteResult(std::error_code error) : m_error(error) {}
+    WriteResult(FileProblem problem) : m_error(problem) {}
+
+    explicit operator bool() const { return !m_error; }
+    std::error_code error() const { return m_error; }
+    // The cause in the user's words (saveFailureCause); empty after a save that worked.
+    QString cause() const { return m_error ? saveFailureCause(m_error) : QString(); }
+
+private:
+    std::error_code m_error;
+};
 
 // Replaces the file with bytes, creating it when it does not exist (its folder must): the bytes go
-// to a temporary beside it, are synced to disk and renamed over the file, then the folder is
-// synced (not on Windows) so that the rename outlasts a power cut. True when the file holds the new bytes.
-// False when the folder is missing, the disk is full or failing, or the file is read-only; the old file then
-// keeps every byte. A file that nobody may write is refused even to an administrator.
-bool writeFileAtomically(const QString &path, const QByteArray &bytes);
+// to a temporary of the program's own beside it, are synced to disk and renamed over the file,
+// then the folder is synced so that the rename outlasts a power cut. A link is followed: the file
+// it points at is replaced. Fails when the folder is missing, the disk is full or failing, the
+// file is read-only or no regular file; the old file then keeps every byte. A file that nobody
+// may write is refused even to an administrator.
+WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes);
 
-// Removes the temporaries that a save cut short by a crash or a kill leaves in folder beside the
-// files whose names match one of namePatterns ("vlbr.ini", "*.txt"; * and ? are wildcards). A
-// temporary is named as QSaveFile names it: the file name, a dot and six ASCII letters
-// ("vlbr.ini.tFDHTT"). Nothing else is touched ("a.txt.backup1", "a.txt.bak123"), but a file of
-// the user's named exactly like a temporary ("a.txt.backup") cannot be told from one.
-void removeStaleSaveTemporaries(const QString &folder, const QStringList &namePatterns);
+// Removes the file; a missing one is no failure.
+WriteResult removeFile(const QString &path);
+
+// Removes from the folder the temporaries that saves cut short by a crash or a kill left there.
+// They carry a name no other file has: ".velbrin-save-", the saved file's name, "-", six letters
+// or digits, ".tmp" (".velbrin-save-vlbr.ini-3kQz8a.tmp"). Nothing else is touched.
+void removeStaleSaveTemporaries(const QString &folder);

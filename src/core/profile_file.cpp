@@ -1,19 +1,17 @@
 #include "core/profile_file.h"
 
-#include "core/atomic_file.h"
 #include "core/gbk_chars.h"
 #include "core/gbk_codec.h"
 #include "core/profile_text.h"
 
 #include <algorithm>
-#include <optional>
 
 qint32 ProfileRead(const QString &section, const QString &key, const QString &defaultValue, char *buffer,
-                   qint32 capacity, const QString &path)
+                   qint32 capacity, const QString &path, FileKind kind)
 {
     if (capacity < 1)
         return 0;
-    const ProfileText text(readWholeFile(path).value_or(QByteArray()));
+    const ProfileText text(readGbkFile(path, kind).bytes);
     const QByteArray fallback = GbkCodec::encode(defaultValue);
     const QByteArrayView source =
         text.value(GbkCodec::encode(section), GbkCodec::encode(key)).value_or(QByteArrayView(fallback));
@@ -24,26 +22,28 @@ qint32 ProfileRead(const QString &section, const QString &key, const QString &de
 }
 
 QString GetFromINI(const QString &section, const QString &key, const QString &defaultValue,
-                   const QString &path)
+                   const QString &path, FileKind kind)
 {
     QByteArray buffer(255, '\0');
-    const qint32 count = ProfileRead(section, key, defaultValue, buffer.data(), qint32(buffer.size()), path);
+    const qint32 count =
+        ProfileRead(section, key, defaultValue, buffer.data(), qint32(buffer.size()), path, kind);
     return GbkCodec::decode(QByteArrayView(buffer).first(count));
 }
 
-bool ProfileWrite(const QString &section, const QString &key, const QString &value, const QString &path)
+WriteResult ProfileWrite(const QString &section, const QString &key, const QString &value,
+                         const QString &path, FileKind kind)
 {
-    return ProfileWriteMany({{section, key, value}}, path);
+    return ProfileWriteMany({{section, key, value}}, path, kind);
 }
 
-bool ProfileWriteMany(const QList<ProfileEntry> &entries, const QString &path)
+WriteResult ProfileWriteMany(const QList<ProfileEntry> &entries, const QString &path, FileKind kind)
 {
     if (entries.isEmpty())
-        return true;
-    const std::optional<QByteArray> old = readWholeFile(path);
-    if (!old)
-        return false;
-    ProfileText text(*old);
+        return {};
+    const FileRead old = readGbkFile(path, kind);
+    if (!old.isUsable())
+        return old.saveRefusal();
+    ProfileText text(old.bytes);
     bool allStored = true;
     bool anyStored = false;
     for (const ProfileEntry &entry : entries) {
@@ -57,5 +57,10 @@ bool ProfileWriteMany(const QList<ProfileEntry> &entries, const QString &path)
         text.setValue(section, key, value);
         anyStored = true;
     }
-    return anyStored && writeFileAtomically(path, text.bytes()) && allStored;
+    if (!anyStored)
+        return FileProblem::NotStorable;
+    const WriteResult written = writeFileAtomically(path, text.bytes());
+    if (written && !allStored)
+        return FileProblem::NotStorable;
+    return written;
 }

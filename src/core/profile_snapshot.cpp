@@ -1,14 +1,17 @@
 #include "core/profile_snapshot.h"
 
-#include "core/atomic_file.h"
 #include "core/gbk_chars.h"
 #include "core/gbk_codec.h"
 
-ProfileSnapshot::ProfileSnapshot(const QString &path) : ProfileSnapshot(readWholeFile(path)) {}
-
-ProfileSnapshot::ProfileSnapshot(const std::optional<QByteArray> &bytes)
-    : m_readable(bytes.has_value()), m_text(bytes.value_or(QByteArray()))
+ProfileSnapshot::ProfileSnapshot(const QString &path, FileKind kind)
+    : ProfileSnapshot(readGbkFile(path, kind))
 {
+}
+
+ProfileSnapshot::ProfileSnapshot(FileRead read) : m_read(std::move(read)), m_text(m_read.bytes)
+{
+    // The text keeps the bytes.
+    m_read.bytes.clear();
     m_text.index();
 }
 

@@ -1,9 +1,10 @@
 #include "core/setting_key.h"
 
-QString SettingKey::read(const QString &iniPath) const
+QString SettingKey::read(const ProfileSnapshot &file) const
 {
-    return GetFromINI(QString::fromUtf16(section), QString::fromUtf16(key), QString::fromUtf16(defaultValue),
-                      iniPath);
+    // GetFromINI's buffer of 255 bytes.
+    return file.value(QString::fromUtf16(section), QString::fromUtf16(key), QString::fromUtf16(defaultValue),
+                      255);
 }
 
 ProfileEntry SettingKey::entry(const QString &value) const

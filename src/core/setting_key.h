@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/profile_file.h"
+#include "core/profile_snapshot.h"
 
 #include <QString>
 
@@ -11,8 +12,8 @@ struct SettingKey
     const char16_t *key;
     const char16_t *defaultValue;
 
-    // GetFromINI with this key's default.
-    QString read(const QString &iniPath) const;
+    // What GetFromINI gives for this key with its default, from the file read once.
+    QString read(const ProfileSnapshot &file) const;
     ProfileEntry entry(const QString &value) const;
 };
 

@@ -45,7 +45,7 @@ FavoritesFile::FavoritesFile(QString path) : m_path(std::move(path)) {}
 
 FavoritesFile::Loaded FavoritesFile::load()
 {
-    const ProfileSnapshot file(m_path);
+    const ProfileSnapshot file(m_path, FileKind::Favorites);
     if (!file.isReadable()) {
         m_withheld = true;
         return {Loaded::Outcome::Unreadable, {}};
@@ -83,5 +83,6 @@ FavoritesFile::Saved FavoritesFile::save(const QList<Favorite> &entries)
         keys.append({section, NameKey, entries[i].name});
         keys.append({section, TypeKey, entries[i].type});
     }
-    return ProfileWriteMany(keys, m_path) ? Saved::Yes : Saved::Failed;
+    m_lastSave = ProfileWriteMany(keys, m_path, FileKind::Favorites);
+    return m_lastSave ? Saved::Yes : Saved::Failed;
 }

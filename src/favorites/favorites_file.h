@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/atomic_file.h"
 #include "favorites/favorite.h"
 
 #include <QList>
@@ -37,8 +38,11 @@ public:
 
     // Rewrites the count and sections 1..n in one atomic replace; higher sections stay as they are.
     Saved save(const QList<Favorite> &entries);
+    // Why the last save Failed, in the user's words (saveFailureCause).
+    QString failureCause() const { return m_lastSave.cause(); }
 
 private:
     QString m_path;
+    WriteResult m_lastSave;
     bool m_withheld = false;
 };

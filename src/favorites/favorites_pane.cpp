@@ -102,8 +102,9 @@ bool FavoritesPane::网址保存()
     case FavoritesFile::Saved::Yes:
         return true;
     case FavoritesFile::Saved::Failed:
-        m_messages.warning(QStringLiteral("收藏的网址没能保存到 numlist.cfg（文件可能是只读的，或者程序所在的"
-                                          "文件夹已不存在）。\n列表中的改动在程序下次启动时将会丢失。"));
+        m_messages.warning(QStringLiteral("收藏的网址没能保存到 numlist.cfg（%1）。\n"
+                                          "列表中的改动在程序下次启动时将会丢失。")
+                               .arg(m_file.failureCause()));
         return false;
     case FavoritesFile::Saved::Withheld:
         return false;

@@ -1,10 +1,12 @@
 #include "notes/note_store.h"
 
-#include "core/atomic_file.h"
+#include "core/file_read.h"
+#include "core/file_text.h"
 #include "core/gbk_codec.h"
 #include "notes/note_title.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -29,7 +31,10 @@ QStringList NoteStore::splitIndex(const QString &text)
 
 std::optional<QByteArray> NoteStore::currentIndexBytes() const
 {
-    return readWholeFile(indexPath());
+    FileRead index = readFile(indexPath(), FileKind::NoteIndex);
+    if (!index.isUsable())
+        return std::nullopt;
+    return std::move(index.bytes);
 }
 
 QStringList NoteStore::loadIndex()
@@ -38,7 +43,7 @@ QStringList NoteStore::loadIndex()
     if (!bytes)
         return {};
     m_lastSeenIndex = *bytes;
-    return splitIndex(GbkCodec::decode(*bytes));
+    return splitIndex(FileText::decode(*bytes));
 }
 
 NoteStore::IndexState NoteStore::indexState() const
@@ -49,15 +54,15 @@ NoteStore::IndexState NoteStore::indexState() const
     return *bytes == m_lastSeenIndex ? IndexState::AsLastSeen : IndexState::Changed;
 }
 
-bool NoteStore::writeIndex(const QStringList &titles)
+WriteResult NoteStore::writeIndex(const QStringList &titles)
 {
     QByteArray bytes;
     for (const QString &title : titles)
         bytes += GbkCodec::encode(title) + LineEnd;
-    if (!writeFileAtomically(indexPath(), bytes))
-        return false;
-    m_lastSeenIndex = bytes;
-    return true;
+    const WriteResult written = writeFileAtomically(indexPath(), bytes);
+    if (written)
+        m_lastSeenIndex = bytes;
+    return written;
 }
 
 std::optional<QString> NoteStore::notePath(const QString &title) const
@@ -70,18 +75,25 @@ std::optional<QString> NoteStore::notePath(const QString &title) const
 NoteStore::OpenedNote NoteStore::openNote(const QString &title) const
 {
     const std::optional<QString> path = notePath(title);
-    if (!path || !QFile::exists(*path))
-        return {OpenedNote::Outcome::Missing, {}};
-    const std::optional<QByteArray> bytes = readWholeFile(*path);
-    if (!bytes)
-        return {OpenedNote::Outcome::Unreadable, {}};
-    return {OpenedNote::Outcome::Opened, fileText(*bytes)};
+    if (!path)
+        return {OpenedNote::Outcome::Missing, {}, {}};
+    const FileRead note = readFile(*path, FileKind::Note);
+    if (note.outcome == FileRead::Outcome::Missing)
+        return {OpenedNote::Outcome::Missing, {}, {}};
+    if (note.outcome != FileRead::Outcome::Read)
+        return {OpenedNote::Outcome::Unreadable, {}, note.problem()};
+    return {OpenedNote::Outcome::Opened, fileText(note.bytes), {}};
 }
 
-bool NoteStore::writeNote(const QString &title, const QString &text) const
+WriteResult NoteStore::writeNote(const QString &title, const QString &text) const
 {
     const std::optional<QString> path = notePath(title);
-    return path && writeFileAtomically(*path, fileBytes(text));
+    if (!path)
+        return FileProblem::NotStorable;
+    // A file too large to be opened as a note was never seen by the user: it is not replaced.
+    if (QFileInfo(*path).size() > maxFileSize(FileKind::Note))
+        return FileProblem::TooLarge;
+    return writeFileAtomically(*path, fileBytes(text));
 }
 
 QByteArray NoteStore::fileBytes(const QString &text)
@@ -91,8 +103,10 @@ QByteArray NoteStore::fileBytes(const QString &text)
 
 QString NoteStore::fileText(const QByteArray &bytes)
 {
-    // CR and LF are never the second byte of a GBK character, so the bytes can be cut before decoding.
-    return GbkCodec::decode(bytes.endsWith(LineEnd) ? bytes.chopped(LineEnd.size()) : bytes);
+    // An editor's UTF-8 or UTF-16 save reads as the text it holds; the one line end the program
+    // writes after the text is not part of it.
+    const QString text = FileText::decode(bytes);
+    return text.endsWith(QLatin1StringView(LineEnd)) ? text.chopped(LineEnd.size()) : text;
 }
 
 void NoteStore::removeNote(const QString &title) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app_dir.h"
+#include "core/atomic_file.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,9 +31,9 @@ public:
     };
     IndexState indexState() const;
 
-    // Replaces the index with these titles, each in GBK ended by CR LF; false when it failed, and
-    // the old index then stays whole.
-    bool writeIndex(const QStringList &titles);
+    // Replaces the index with these titles, each in GBK ended by CR LF; when it failed, the old
+    // index stays whole.
+    WriteResult writeIndex(const QStringList &titles);
 
     struct OpenedNote
     {
@@ -43,13 +44,14 @@ public:
             Unreadable // the file exists but cannot be read
         } outcome;
         QString content;
+        QString problem; // Unreadable: why, in the user's words (FileRead::problem)
     };
     // The content is the text as it was saved (fileText).
     OpenedNote openNote(const QString &title) const;
 
-    // Replaces the note of this title with fileBytes of the text; false when the title cannot be a
+    // Replaces the note of this title with fileBytes of the text; fails when the title cannot be a
     // file name or the file could not be written.
-    bool writeNote(const QString &title, const QString &text) const;
+    WriteResult writeNote(const QString &title, const QString &text) const;
 
     // A note's file holds its text in GBK and one CR LF after it. The text read back is what was
     // saved, without that CR LF, so that a note opened and saved again keeps every byte.

@@ -2,6 +2,8 @@
 
 #include "core/atomic_file.h"
 #include "core/clock.h"
+#include "core/file_read.h"
+#include "core/file_text.h"
 #include "core/gbk_codec.h"
 #include "notes/date_time_text.h"
 #include "notes/note_title.h"
@@ -175,7 +177,7 @@ void NotesPanel::openSelectedNote()
         offerDeletion(QStringLiteral("记事不存在!"));
         return;
     case NoteStore::OpenedNote::Outcome::Unreadable:
-        offerDeletion(QStringLiteral("记事文件无法读取!"));
+        offerDeletion(QStringLiteral("记事文件无法读取!") + QStringLiteral("\n%1。").arg(note.problem));
         return;
     case NoteStore::OpenedNote::Outcome::Opened:
         break;
@@ -280,9 +282,8 @@ bool NotesPanel::saveNote()
     const QString text = content();
     if (!gbkHoldsOrUserAccepts(text) || !indexReadyForWrite())
         return false;
-    if (!m_store.writeNote(title, text)) {
-        m_messages.warning(QStringLiteral("记事没能保存：无法写入记事文件（记事文件夹 Data\\Txt 可能不存在，"
-                                          "或者文件是只读的）。"));
+    if (const WriteResult written = m_store.writeNote(title, text); !written) {
+        m_messages.warning(QStringLiteral("记事没能保存：无法写入记事文件（%1）。").arg(written.cause()));
         return false;
     }
     // A title stands once in the index: saving a listed note again only replaces its file.
@@ -325,10 +326,11 @@ QStringList NotesPanel::listedTitles() const
 
 bool NotesPanel::writeIndexOrTell()
 {
-    if (m_store.writeIndex(listedTitles()))
+    const WriteResult written = m_store.writeIndex(listedTitles());
+    if (written)
         return true;
     m_messages.warning(
-        QStringLiteral("记事列表没能写入 Txt.ini（文件可能是只读的），它仍是改动以前的样子。"));
+        QStringLiteral("记事列表没能写入 Txt.ini（%1），它仍是改动以前的样子。").arg(written.cause()));
     return false;
 }
 
@@ -368,10 +370,9 @@ void NotesPanel::saveContentToFile()
         m_dialogs.saveFile(QStringLiteral("保存"), QString(), anyFilesFilter());
     if (!path)
         return;
-    if (!writeFileAtomically(*path, NoteStore::fileBytes(text))) {
+    if (const WriteResult written = writeFileAtomically(*path, NoteStore::fileBytes(text)); !written) {
         m_messages.warning(
-            QStringLiteral("文件“%1”没能保存（文件可能是只读的，或者没有写入这个文件夹的权限）。")
-                .arg(QFileInfo(*path).fileName()));
+            QStringLiteral("文件“%1”没能保存（%2）。").arg(QFileInfo(*path).fileName(), written.cause()));
         return;
     }
     m_modified = false;
@@ -380,13 +381,15 @@ void NotesPanel::saveContentToFile()
 
 void NotesPanel::loadFile(const QString &path)
 {
-    const std::optional<QByteArray> bytes =
-        QFileInfo(path).isFile() ? readWholeFile(path) : std::optional<QByteArray>();
-    if (!bytes) {
-        m_messages.warning(QStringLiteral("无法读取文件“%1”!").arg(QFileInfo(path).fileName()));
+    const FileRead file = readFile(path, FileKind::Note);
+    if (file.outcome != FileRead::Outcome::Read) {
+        const QString why =
+            file.outcome == FileRead::Outcome::Missing ? QStringLiteral("文件不存在") : file.problem();
+        m_messages.warning(QStringLiteral("无法读取文件“%1”!").arg(QFileInfo(path).fileName()) +
+                           QStringLiteral("\n%1。").arg(why));
         return;
     }
-    setContent(NoteStore::fileText(*bytes));
+    setContent(NoteStore::fileText(file.bytes));
     m_openedText = Text3->toPlainText();
 }
 

@@ -1,15 +1,13 @@
 #include "platform/cursor_file.h"
 
-#include <QFile>
+#include "core/file_read.h"
+
 #include <QPixmap>
 #include <QtEndian>
 
 std::optional<QCursor> loadCursorFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = readFile(path, FileKind::Cursor).bytes;
     QPixmap picture;
     if (bytes.size() < 22 || !picture.loadFromData(bytes, "CUR"))
         return std::nullopt;

@@ -1,16 +1,19 @@
 #include "platform/palette_skin.h"
 
+#include "core/file_read.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
 
-void PaletteSkin::Skin_AttachEx(const QString &skinFile, const QString &)
+QString PaletteSkin::Skin_AttachEx(const QString &skinFile, const QString &)
 {
-    m_skin = SkinFile::load(skinFile);
+    const FileRead file = readFile(skinFile, FileKind::Skin);
+    m_skin = SkinFile::load(file);
     if (!m_skin)
-        return;
+        return file.problem();
     // Fusion draws from the palette on every platform; native styles ignore parts of it. Setting
     // a style polishes every widget again, which is wasted when Fusion is already in use.
     const QString fusion = QStringLiteral("Fusion");
@@ -20,6 +23,7 @@ void PaletteSkin::Skin_AttachEx(const QString &skinFile, const QString &)
         m_plainPalette = QApplication::palette();
     qApp->installEventFilter(this);
     apply(0, 0, 0);
+    return {};
 }
 
 void PaletteSkin::Skin_AdjustHSV(qint16 hue, qint16 saturation, qint16 brightness)

@@ -17,7 +17,7 @@ class PaletteSkin final : public QObject, public Skin
 {
     Q_OBJECT
 public:
-    void Skin_AttachEx(const QString &skinFile, const QString &password) override;
+    QString Skin_AttachEx(const QString &skinFile, const QString &password) override;
     void Skin_AdjustHSV(qint16 hue, qint16 saturation, qint16 brightness) override;
 
 protected:

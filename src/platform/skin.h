@@ -10,8 +10,10 @@ public:
     virtual ~Skin() = default;
 
     // From now on every window is drawn in the skin of this file; a missing or unreadable file
-    // leaves the plain look. The password is part of the call for files that carry one.
-    virtual void Skin_AttachEx(const QString &skinFile, const QString &password) = 0;
+    // leaves the plain look. The password is part of the call for files that carry one. Returns
+    // why a file that is there was not read (FileRead::problem: no regular file, too large, a
+    // read error), empty otherwise.
+    virtual QString Skin_AttachEx(const QString &skinFile, const QString &password) = 0;
 
     // Shifts the colours relative to the skin's own: hue in degrees (-180..180), saturation and
     // brightness in percent (-100..100); 0, 0, 0 restores the skin's own colours.

@@ -1,8 +1,7 @@
 #include "platform/skin_file.h"
 
-#include "core/gbk_codec.h"
+#include "core/file_text.h"
 
-#include <QFile>
 #include <QMetaEnum>
 
 #include <algorithm>
@@ -54,10 +53,14 @@ QString reference(const NameableRole &nameable)
 
 std::optional<SkinFile> SkinFile::load(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    return load(readFile(path, FileKind::Skin));
+}
+
+std::optional<SkinFile> SkinFile::load(const FileRead &file)
+{
+    if (file.outcome != FileRead::Outcome::Read)
         return std::nullopt;
-    SkinFile skin = parse(GbkCodec::decode(file.readAll()));
+    SkinFile skin = parse(FileText::decode(file.bytes));
     if (skin.m_colours.isEmpty())
         return std::nullopt;
     return skin;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/file_read.h"
+
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -24,7 +26,9 @@ public:
         QColor colour;
     };
 
+    // Nothing when the file was not read or names no colour.
     static std::optional<SkinFile> load(const QString &path);
+    static std::optional<SkinFile> load(const FileRead &file);
     static SkinFile parse(const QString &text);
 
     // The colour shifted by hue (degrees) and saturation and lightness (percent, -100 makes it

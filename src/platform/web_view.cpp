@@ -1,9 +1,9 @@
 #include "platform/web_view.h"
 
+#include "core/file_read.h"
 #include "platform/browser.h"
 #include "platform/web_page.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
@@ -77,8 +77,7 @@ bool WebView::isSilent() const
 
 void WebView::setOfflinePage(const QString &localPagePath)
 {
-    QFile file(localPagePath);
-    m_offlinePage = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    m_offlinePage = readFile(localPagePath, FileKind::OfflinePage).bytes;
 }
 
 void WebView::finishLoading(const QWebEngineLoadingInfo &loading)

@@ -1,13 +1,10 @@
 #include "reminders/reminder_file.h"
 
-#include "core/atomic_file.h"
+#include "core/file_read.h"
 #include "core/gbk_codec.h"
 #include "core/number_conversions.h"
 #include "core/profile_text.h"
 #include "reminders/numeric_text.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <array>
 
@@ -107,12 +104,12 @@ ReminderFile::ReminderFile(QString path) : m_path(std::move(path)) {}
 
 ReminderFile::Loaded ReminderFile::load()
 {
-    const std::optional<QByteArray> bytes = readWholeFile(m_path);
-    if (!bytes) {
+    const FileRead read = readGbkFile(m_path, FileKind::Reminders);
+    if (!read.isUsable()) {
         m_withheld = true;
         return {std::nullopt, true};
     }
-    ProfileText file(*bytes);
+    ProfileText file(read.bytes);
     file.index();
     const GbkNames names;
     const std::optional<QByteArrayView> countValue = file.value(names.countSection, names.rowCountKey);
@@ -129,7 +126,7 @@ ReminderFile::Loaded ReminderFile::load()
         return {};
 
     // Most files hold no text with line breaks: their rows need not be searched for one.
-    const bool anyWholeText = names.mayHoldWholeText(*bytes);
+    const bool anyWholeText = names.mayHoldWholeText(read.bytes);
     QList<ReminderRow> rows;
     rows.reserve(*count);
     for (int i = 1; i <= *count; ++i) {
@@ -154,13 +151,15 @@ ReminderFile::Saved ReminderFile::save(const QList<ReminderRow> &rows)
         return remove();
     if (m_withheld)
         return Saved::Withheld;
-    const std::optional<QByteArray> old = readWholeFile(m_path);
-    if (!old)
+    const FileRead read = readGbkFile(m_path, FileKind::Reminders);
+    if (!read.isUsable()) {
+        m_lastSave = read.saveRefusal();
         return Saved::Failed;
+    }
 
-    ProfileText file(*old);
+    ProfileText file(read.bytes);
     const GbkNames names;
-    const bool anyWholeText = names.mayHoldWholeText(*old);
+    const bool anyWholeText = names.mayHoldWholeText(read.bytes);
     file.setValue(names.countSection, names.rowCountKey, QByteArray::number(rows.size()));
     file.setValue(names.countSection, names.columnCountKey, QByteArray::number(ColumnCount - 1));
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -183,14 +182,14 @@ ReminderFile::Saved ReminderFile::save(const QList<ReminderRow> &rows)
             }
         }
     }
-    return writeFileAtomically(m_path, file.bytes()) ? Saved::Yes : Saved::Failed;
+    m_lastSave = writeFileAtomically(m_path, file.bytes());
+    return m_lastSave ? Saved::Yes : Saved::Failed;
 }
 
 ReminderFile::Saved ReminderFile::remove()
 {
     if (m_withheld)
         return Saved::Withheld;
-    if (!QFileInfo::exists(m_path))
-        return Saved::Yes;
-    return QFile::remove(m_path) ? Saved::Yes : Saved::Failed;
+    m_lastSave = removeFile(m_path);
+    return m_lastSave ? Saved::Yes : Saved::Failed;
 }

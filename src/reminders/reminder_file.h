@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/atomic_file.h"
 #include "reminders/reminder_row.h"
 
 #include <QList>
@@ -43,8 +44,11 @@ public:
     Saved save(const QList<ReminderRow> &rows);
     // Removes the file; a missing one is no failure.
     Saved remove();
+    // Why the last save or removal Failed, in the user's words (saveFailureCause).
+    QString failureCause() const { return m_lastSave.cause(); }
 
 private:
     QString m_path;
+    WriteResult m_lastSave;
     bool m_withheld = false;
 };

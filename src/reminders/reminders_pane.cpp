@@ -350,6 +350,7 @@ void RemindersPane::report(ReminderFile::Saved saved)
         return;
     // Said once, not at every change, until a save succeeds again.
     m_failureShown = true;
-    m_messages.warning(QStringLiteral("提醒列表没能保存到 ABC.ini（文件可能是只读的，或者程序所在的"
-                                      "文件夹已不存在）。\n列表中的改动在程序下次启动时将会丢失。"));
+    m_messages.warning(
+        QStringLiteral("提醒列表没能保存到 ABC.ini（%1）。\n列表中的改动在程序下次启动时将会丢失。")
+            .arg(m_file.failureCause()));
 }

@@ -294,10 +294,11 @@ void Form6::load()
 {
     setWindowIcon(noWindowIcon());
 
-    Check6->setChecked(SettingKeys::isUpdateCheckOn(SettingKeys::UpdateCheck.read(m_iniPath)));
+    const ProfileSnapshot file(m_iniPath, FileKind::Settings);
+    Check6->setChecked(SettingKeys::isUpdateCheckOn(SettingKeys::UpdateCheck.read(file)));
     for (int i = 0; i < int(colours.size()); ++i) {
         QSlider *slider = this->*colours[i].slider;
-        slider->setValue(positionFor(*slider, colours[i].setting->read(m_iniPath)));
+        slider->setValue(positionFor(*slider, colours[i].setting->read(file)));
         showValue(i);
     }
     for (int digit = 1; digit <= 9; ++digit)
@@ -369,8 +370,13 @@ void Form6::save()
         QString::fromUtf16(Check6->isChecked() ? SettingKeys::UpdateCheckOn : SettingKeys::UpdateCheckOff))};
     for (const Colour &colour : colours)
         entries.append(colour.setting->entry(QString::number((this->*colour.slider)->value())));
-    if (!ProfileWriteMany(entries, m_iniPath)) {
-        m_outside.messages.warning(QStringLiteral("设置保存失败！请检查程序所在文件夹是否可以写入。"));
+    // A file an editor saved as UTF-8 or UTF-16 becomes GBK, which may not hold all it says.
+    if (ProfileSnapshot(m_iniPath, FileKind::Settings).read().lostCharacters &&
+        !m_outside.messages.askYesNo(QStringLiteral("设置文件 vlbr.ini 中有 GBK 编码无法保存的字符，"
+                                                    "保存后它们会变成“?”。\n仍然保存吗?")))
+        return;
+    if (const WriteResult written = ProfileWriteMany(entries, m_iniPath, FileKind::Settings); !written) {
+        m_outside.messages.warning(QStringLiteral("设置保存失败！%1。").arg(written.cause()));
         return;
     }
     const bool restart = m_outside.messages.askYesNo(QStringLiteral("设置成功!需重启生效,现在为您重启软件?"));

@@ -10,15 +10,17 @@
 
 StartupSettings readStartupSettings(const QString &iniPath)
 {
+    const ProfileSnapshot file(iniPath, FileKind::Settings);
     StartupSettings settings;
-    settings.updateCheck = SettingKeys::isUpdateCheckOn(SettingKeys::UpdateCheck.read(iniPath));
-    settings.hue = leadingNumber(SettingKeys::Hue.read(iniPath));
+    settings.problem = file.read().problem();
+    settings.updateCheck = SettingKeys::isUpdateCheckOn(SettingKeys::UpdateCheck.read(file));
+    settings.hue = leadingNumber(SettingKeys::Hue.read(file));
     if (!settings.hue)
         return settings;
-    settings.saturation = leadingNumber(SettingKeys::Saturation.read(iniPath));
+    settings.saturation = leadingNumber(SettingKeys::Saturation.read(file));
     if (!settings.saturation)
         return settings;
-    if (const std::optional<double> brightness = leadingNumber(SettingKeys::Brightness.read(iniPath)))
+    if (const std::optional<double> brightness = leadingNumber(SettingKeys::Brightness.read(file)))
         settings.brightness = toInt16(*brightness).value_or(0);
     return settings;
 }

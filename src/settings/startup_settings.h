@@ -18,6 +18,9 @@ struct StartupSettings
     std::optional<double> saturation;
     // 0 also when the stored number does not fit 16 bits.
     qint16 brightness = 0;
+    // Why vlbr.ini was not read although it exists (FileRead::problem); every value is then its
+    // default. Empty when it was read or is missing.
+    QString problem;
 };
 
 // 运行设置: reads the update switch, then hue, saturation and brightness; a step whose number

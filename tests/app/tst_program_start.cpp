@@ -42,10 +42,13 @@ private Q_SLOTS:
 
     void leftoverSaveTemporariesAreRemovedAtStart()
     {
-        const QList<const char16_t *> leftovers = {u"\\vlbr.ini.AbCdEf", u"\\ABC.ini.qWeRtY",
-                                                   u"\\Data\\Txt\\note.txt.ZxCvBn"};
-        const QList<const char16_t *> kept = {u"\\vlbr.ini", u"\\Data\\Txt\\note.txt",
-                                              u"\\Data\\Txt\\note.txt.backup1"};
+        const QList<const char16_t *> leftovers = {u"\\.velbrin-save-vlbr.ini-AbCd3f.tmp",
+                                                   u"\\.velbrin-save-ABC.ini-qWeRtY.tmp",
+                                                   u"\\Data\\Txt\\.velbrin-save-note.txt-ZxCvBn.tmp"};
+        // The user's own backups, named as the temporaries of other programs are.
+        const QList<const char16_t *> kept = {
+            u"\\vlbr.ini",           u"\\vlbr.ini.oldone",         u"\\ABC.ini.backup",
+            u"\\numlist.cfg.before", u"\\Data\\Txt\\会议记录.txt", u"\\Data\\Txt\\会议记录.txt.backup"};
         for (const char16_t *name : leftovers + kept)
             m_dir.write(name, "x\r\n");
         start({});

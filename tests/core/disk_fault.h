@@ -20,6 +20,11 @@ public:
     {
         return DiskFault("VELBRIN_FAIL_SYNC_IN", folder);
     }
+    // fsync() of every file in the folder never returns.
+    static DiskFault hangingSyncIn(const QString &folder)
+    {
+        return DiskFault("VELBRIN_HANG_SYNC_IN", folder);
+    }
 
     ~DiskFault() { qunsetenv(m_variable); }
     DiskFault(const DiskFault &) = delete;

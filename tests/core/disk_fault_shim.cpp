@@ -1,7 +1,9 @@
 // Preloaded into the storage tests (LD_PRELOAD), it makes the kernel fail as a failing disk does,
 // for the one file or folder a test names, so that the program's own error paths run for real:
 //   VELBRIN_FAIL_READ_OF=<path>    read() of that file fails with EIO once 4,096 bytes are read;
-//   VELBRIN_FAIL_SYNC_IN=<folder>  fsync() of any file in that folder fails with EIO.
+//   VELBRIN_FAIL_SYNC_IN=<folder>  fsync() of any file in that folder fails with EIO;
+//   VELBRIN_HANG_SYNC_IN=<folder>  fsync() of any file in that folder never returns, so that a
+//                                  save stands still with its temporary written, to be killed.
 // The paths are compared as the kernel reports them, so the test names them canonically.
 
 #include <dlfcn.h>
@@ -69,6 +71,11 @@ extern "C" int fsync(int descriptor)
     if (failing && isInFolder(DescriptorPath(descriptor).path, failing)) {
         errno = EIO;
         return -1;
+    }
+    const char *hanging = std::getenv("VELBRIN_HANG_SYNC_IN");
+    if (hanging && isInFolder(DescriptorPath(descriptor).path, hanging)) {
+        for (;;)
+            pause();
     }
     return realFsync(descriptor);
 }

@@ -1,14 +1,23 @@
 #include "core/atomic_file.h"
+#include "core/file_read.h"
 #include "disk_fault.h"
+#include "support/read_only_mount.h"
 #include "support/small_tmpfs.h"
 #include "support/temp_app_dir.h"
 #include <QTest>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QTemporaryFile>
+#include <QThread>
+
+#include <csignal>
+#include <cstring>
+#include <optional>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -20,6 +29,41 @@ const QByteArray noFile;
 
 // 中文 and CR LF, 36,000 bytes: more than one read of the disk takes.
 const QByteArray largeFile = QByteArray("\xD6\xD0\xCE\xC4\r\n").repeated(6000);
+
+enum class Fault
+{
+    FullDisk,
+    ReadOnlyFile,
+    ReadOnlyFolder,
+    ReadOnlyMount,
+    MissingFolder,
+    FolderInPlace,
+    FailingDisk,
+};
+
+// Saves the file in a child process that stops in the sync of the new bytes, its temporary
+// written, and kills it there with SIGKILL, as a crash or a power cut stops a save.
+void killSaveMidway(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const DiskFault hang = DiskFault::hangingSyncIn(folder);
+        writeFileAtomically(path, "[b]\r\n");
+        ::_exit(1);
+    }
+    QVERIFY(child > 0);
+    QElapsedTimer waited;
+    waited.start();
+    while (QDir(folder).entryList(QDir::Files | QDir::Hidden).size() == before.size() &&
+           waited.elapsed() < 10'000)
+        QThread::msleep(5);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    QVERIFY(WIFSIGNALED(status));
+}
 
 // The folder's file names, the way the user sees them.
 QStringList listing(const QString &folder)
@@ -42,8 +86,12 @@ private Q_SLOTS:
     void refusedWriteKeepsOldFile();
     void fullDiskKeepsOldFile();
     void failedSyncKeepsOldFile();
-    void removesOnlyStaleSaveTemporaries_data();
-    void removesOnlyStaleSaveTemporaries();
+    void failedSaveSaysWhy_data();
+    void failedSaveSaysWhy();
+    void longestNameIsSaved();
+    void replacedFileKeepsItsMode();
+    void cleanupRemovesOnlyTheProgramsOwnTemporaries_data();
+    void cleanupRemovesOnlyTheProgramsOwnTemporaries();
 };
 
 void TestAtomicFile::readsWholeFile_data()
@@ -76,10 +124,10 @@ void TestAtomicFile::readsWholeFile()
         dir.write(Ini, file);
     dir.write(u"\\folder\\inside.ini", "x");
 
-    const std::optional<QByteArray> bytes = readWholeFile(dir.path(literal));
+    const FileRead read = readFile(dir.path(literal), FileKind::Settings);
 
-    QCOMPARE(bytes.has_value(), readable);
-    QCOMPARE(bytes.value_or(QByteArray()), expected);
+    QCOMPARE(read.isUsable(), readable);
+    QCOMPARE(read.bytes, expected);
 }
 
 void TestAtomicFile::readErrorPartWayIsNoContent()
@@ -90,7 +138,9 @@ void TestAtomicFile::readErrorPartWayIsNoContent()
     dir.write(Ini, largeFile);
     const DiskFault fault = DiskFault::failingReadOf(dir.path(Ini));
 
-    QVERIFY(!readWholeFile(dir.path(Ini)).has_value());
+    const FileRead read = readFile(dir.path(Ini), FileKind::Settings);
+    QCOMPARE(read.outcome, FileRead::Outcome::Unreadable);
+    QVERIFY(read.bytes.isEmpty());
 }
 
 void TestAtomicFile::writeReplacesTheWholeFile_data()
@@ -177,66 +227,162 @@ void TestAtomicFile::failedSyncKeepsOldFile()
     QCOMPARE(listing(dir.appDir().root()), QStringList{u"vlbr.ini"_s});
 }
 
-void TestAtomicFile::removesOnlyStaleSaveTemporaries_data()
+void TestAtomicFile::failedSaveSaysWhy_data()
 {
-    QTest::addColumn<QStringList>("files");
-    QTest::addColumn<QStringList>("interruptedSaves");
-    QTest::addColumn<QStringList>("patterns");
-    QTest::addColumn<QStringList>("keptSavesOf");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("cause");
 
-    const QStringList programFiles = {"vlbr.ini", "numlist.cfg", "ABC.ini", "Txt.ini"};
-    QTest::newRow("the program's files") << programFiles << programFiles << programFiles << QStringList();
-    QTest::newRow("a save of a file that is gone")
-        << QStringList() << QStringList{"vlbr.ini"} << programFiles << QStringList();
-    QTest::newRow("notes") << QStringList{"a.txt", "日记.txt", "a b.txt"}
-                           << QStringList{"a.txt", "日记.txt", "a b.txt", "new.txt"} << QStringList{"*.txt"}
-                           << QStringList();
-    QTest::newRow("names only like a temporary")
-        << QStringList{"vlbr.ini",           "vlbr.ini.backup1",      "vlbr.ini.bak123",  "vlbr.ini.abcde",
-                       "vlbr.ini.abcdefg",   "vlbr.ini.ab-def",       "vlbr.ini.ab.def",  "vlbr.iniXabcdef",
-                       "vlbr.ini.",          "vlbr.ini.中文字体文件", "xvlbr.ini.abcdef", "VLBR.INI.abcdef",
-                       "vlbr.ini.abcdef.txt"}
-        << QStringList() << programFiles << QStringList();
-    QTest::newRow("notes only like a temporary")
-        << QStringList{"a.txt",        "a.txt.backup1", "a.txt.bak123", "a.txt.bak",
-                       "a.ini.abcdef", "a.txtabcdef",   "atxt.abcdef"}
-        << QStringList() << QStringList{"*.txt"} << QStringList();
-    QTest::newRow("other files' temporaries")
-        << QStringList{"vlbr.ini", "other.ini", "a.txt"} << QStringList{"vlbr.ini", "other.ini", "a.txt"}
-        << QStringList{"vlbr.ini"} << QStringList{"other.ini", "a.txt"};
-    QTest::newRow("no names") << QStringList{"vlbr.ini"} << QStringList{"vlbr.ini"} << QStringList()
-                              << QStringList{"vlbr.ini"};
+    QTest::newRow("full disk") << int(Fault::FullDisk) << u"磁盘空间不足"_s;
+    QTest::newRow("read-only file") << int(Fault::ReadOnlyFile) << u"没有写入权限"_s;
+    QTest::newRow("folder the user may not write") << int(Fault::ReadOnlyFolder) << u"没有写入权限"_s;
+    QTest::newRow("read-only mount") << int(Fault::ReadOnlyMount) << u"文件系统是只读的"_s;
+    QTest::newRow("missing folder") << int(Fault::MissingFolder) << u"文件所在的文件夹不存在"_s;
+    QTest::newRow("a folder in the file's place")
+        << int(Fault::FolderInPlace) << u"它不是普通文件，而是文件夹、管道或设备之类"_s;
+    QTest::newRow("failing disk, the system's own words")
+        << int(Fault::FailingDisk) << QString::fromLocal8Bit(std::strerror(EIO));
 }
 
-void TestAtomicFile::removesOnlyStaleSaveTemporaries()
+void TestAtomicFile::failedSaveSaysWhy()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, cause);
+    TempAppDir dir;
+    const QString root = dir.appDir().root();
+    const QByteArray old = "[a]\r\nk=1\r\n";
+    QString literal = QString::fromUtf16(Ini);
+    std::optional<SmallTmpfs> disk;
+    std::optional<ReadOnlyMount> mount;
+    bool failingSync = false;
+    switch (Fault(fault)) {
+    case Fault::FullDisk:
+        disk.emplace(root);
+        if (!disk->whyNotMounted().isEmpty())
+            QSKIP(qPrintable(disk->whyNotMounted()));
+        dir.write(Ini, old);
+        QVERIFY(disk->fillUp());
+        break;
+    case Fault::ReadOnlyFile:
+        dir.write(Ini, old);
+        QVERIFY(QFile::setPermissions(dir.path(Ini), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        break;
+    case Fault::ReadOnlyFolder:
+        if (::geteuid() == 0)
+            QSKIP("an administrator may write in any folder whatever its rights");
+        dir.write(Ini, old);
+        QVERIFY(QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        break;
+    case Fault::ReadOnlyMount:
+        dir.write(Ini, old);
+        mount.emplace(root);
+        if (!mount->whyNotMounted().isEmpty())
+            QSKIP(qPrintable(mount->whyNotMounted()));
+        break;
+    case Fault::MissingFolder:
+        literal = u"\\missing\\vlbr.ini"_s;
+        break;
+    case Fault::FolderInPlace:
+        dir.write(u"\\vlbr.ini\\inside.ini", old);
+        break;
+    case Fault::FailingDisk:
+        if (!DiskFault::isPreloaded())
+            QSKIP("the disk fault library is not preloaded; run the test through ctest");
+        dir.write(Ini, old);
+        failingSync = true;
+        break;
+    }
+    const QStringList before = listing(root);
+
+    const WriteResult written = [&] {
+        if (!failingSync)
+            return writeFileAtomically(dir.path(literal), "[a]\r\nk=2\r\n");
+        const DiskFault failing = DiskFault::failingSyncIn(root);
+        return writeFileAtomically(dir.path(literal), "[a]\r\nk=2\r\n");
+    }();
+
+    QVERIFY(!written);
+    QCOMPARE(written.cause(), cause);
+    QCOMPARE(listing(root), before);
+    if (Fault(fault) != Fault::MissingFolder && Fault(fault) != Fault::FolderInPlace)
+        QCOMPARE(dir.read(Ini), old);
+    QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void TestAtomicFile::longestNameIsSaved()
+{
+    TempAppDir dir;
+    // 83 three-byte characters and ".txt": the 253 bytes that most file systems allow.
+    const QString name = QString(83, u'记') + u".txt"_s;
+    const QString path = dir.appDir().root() + u'/' + name;
+
+    QVERIFY(writeFileAtomically(path, "x\r\n"));
+
+    QCOMPARE(listing(dir.appDir().root()), QStringList{name});
+}
+
+void TestAtomicFile::replacedFileKeepsItsMode()
+{
+    TempAppDir dir;
+    dir.write(Ini, "[a]\r\n");
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QVERIFY(QFile::setPermissions(dir.path(Ini), ownerOnly));
+
+    QVERIFY(writeFileAtomically(dir.path(Ini), "[b]\r\n"));
+
+    // The owner's, the group's and the others' rights; not what they mean for the one running the test.
+    const QFileDevice::Permissions everyone(0x7077);
+    QCOMPARE(QFileInfo(dir.path(Ini)).permissions() & everyone, ownerOnly);
+}
+
+void TestAtomicFile::cleanupRemovesOnlyTheProgramsOwnTemporaries_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("notes");
+
+    QTest::newRow("the user's backups")
+        << QStringList{"ABC.ini.backup", "numlist.cfg.before", "vlbr.ini.oldone"}
+        << QStringList{"会议记录.txt.backup"};
+    QTest::newRow("names like the temporaries of other programs")
+        << QStringList{"vlbr.ini.tFDHTT",     "vlbr.ini.backup1", "vlbr.ini.bak123",
+                       "vlbr.ini.abcde",      "vlbr.ini.",        "VLBR.INI.abcdef",
+                       "vlbr.ini.abcdef.txt", "ABC.ini~",         ".ABC.ini.swp"}
+        << QStringList{"a.txt.bak", "a.txt.qWeRtY", "a.txtabcdef", "~a.txt"};
+    QTest::newRow("names only like the program's own temporaries")
+        << QStringList{".velbrin-save-vlbr.ini-abcde.tmp",      ".velbrin-save-vlbr.ini-abcdefg.tmp",
+                       ".velbrin-save-vlbr.ini-abcdef.tmp.bak", "velbrin-save-vlbr.ini-abcdef.tmp",
+                       ".velbrin-save-vlbr.ini-abc-ef.tmp",     ".velbrin-save--abcdef.tmp"}
+        << QStringList{".velbrin-save-a.txt-abcdef.TMP"};
+}
+
+// A save killed in the middle leaves its temporary: one of a reminder file beside the program's
+// files, one of a new note beside the notes. The clean-up at start removes those two and nothing
+// of the user's.
+void TestAtomicFile::cleanupRemovesOnlyTheProgramsOwnTemporaries()
 {
     QFETCH(QStringList, files);
-    QFETCH(QStringList, interruptedSaves);
-    QFETCH(QStringList, patterns);
-    QFETCH(QStringList, keptSavesOf);
+    QFETCH(QStringList, notes);
+    if (!DiskFault::isPreloaded())
+        QSKIP("the disk fault library is not preloaded; run the test through ctest");
     TempAppDir dir;
-    const QString folder = dir.appDir().root();
-    for (const QString &name : files)
-        dir.write(u"\\"_s + name, "x");
-    // A save cut short leaves its temporary under the name Qt gives it, the one a temporary file
-    // named after the saved file gets; several per file, since the name is random.
-    QHash<QString, QStringList> temporaries;
-    for (const QString &name : interruptedSaves) {
-        for (int i = 0; i < 20; ++i) {
-            QTemporaryFile temporary(folder + u'/' + name);
-            temporary.setAutoRemove(false);
-            QVERIFY(temporary.open());
-            temporaries[name].append(QFileInfo(temporary.fileName()).fileName());
-        }
-    }
-    QStringList expected = files;
-    for (const QString &name : keptSavesOf)
-        expected += temporaries[name];
-    expected.sort();
+    const QString root = dir.appDir().root();
+    const QString noteFolder = dir.path(u"\\Data\\Txt");
+    const QStringList programFiles = {"ABC.ini", "Txt.ini", "numlist.cfg", "vlbr.ini"};
+    for (const QString &name : programFiles + files)
+        dir.write(u"\\"_s + name, "[a]\r\n");
+    for (const QString &name : QStringList{u"会议记录.txt"_s} + notes)
+        dir.write(u"\\Data\\Txt\\"_s + name, "x\r\n");
+    const QStringList userFiles = listing(root);
+    const QStringList userNotes = listing(noteFolder);
+    killSaveMidway(root + u"/ABC.ini"_s);
+    killSaveMidway(noteFolder + u"/新的记事.txt"_s);
+    QCOMPARE(listing(root).size(), userFiles.size() + 1);
+    QCOMPARE(listing(noteFolder).size(), userNotes.size() + 1);
 
-    removeStaleSaveTemporaries(folder, patterns);
+    removeStaleSaveTemporaries(root);
+    removeStaleSaveTemporaries(noteFolder);
 
-    QCOMPARE(listing(folder), expected);
+    QCOMPARE(listing(root), userFiles);
+    QCOMPARE(listing(noteFolder), userNotes);
 }
 
 QTEST_APPLESS_MAIN(TestAtomicFile)

@@ -54,8 +54,9 @@ void addBothWriteFunctions()
 // One key, by ProfileWrite or by ProfileWriteMany.
 bool writeOneKey(bool many, const QString &path)
 {
-    return many ? ProfileWriteMany({{QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("2")}}, path)
-                : ProfileWrite(QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("2"), path);
+    return bool(many ? ProfileWriteMany({{QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("2")}},
+                                        path, FileKind::Settings)
+                     : ProfileWrite(QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("2"), path));
 }
 
 } // namespace
@@ -365,7 +366,8 @@ void TestProfileFile::failedWriteKeepsOldFile()
                                                 QFileDevice::ReadOther));
 
     QVERIFY(!ProfileWrite(QStringLiteral("自定皮肤"), QStringLiteral("颜色"), QStringLiteral("1"), path));
-    QVERIFY(!ProfileWriteMany({{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}}, path));
+    QVERIFY(!ProfileWriteMany({{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}}, path,
+                              FileKind::Settings));
 
     QCOMPARE(dir.read(Ini), settingsFile);
     QVERIFY(!QFile::exists(dir.path(u"\\missing")));
@@ -433,7 +435,7 @@ void TestProfileFile::writeManyEqualsSingleWrites()
     bool allWritten = true;
     for (const ProfileEntry &entry : entries)
         allWritten = ProfileWrite(entry.section, entry.key, entry.value, one.path(Ini)) && allWritten;
-    const bool written = ProfileWriteMany(entries, many.path(Ini));
+    const bool written(ProfileWriteMany(entries, many.path(Ini), FileKind::Settings));
 
     QCOMPARE(written, allWritten);
     QCOMPARE(QFile::exists(many.path(Ini)), QFile::exists(one.path(Ini)));

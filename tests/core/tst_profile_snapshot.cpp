@@ -90,7 +90,7 @@ void TestProfileSnapshot::answersAsProfileRead()
     if (!file.isNull())
         dir.write(Ini, file);
 
-    const ProfileSnapshot snapshot(dir.path(Ini));
+    const ProfileSnapshot snapshot(dir.path(Ini), FileKind::Settings);
     QVERIFY(snapshot.isReadable());
     QCOMPARE(snapshot.value(section, key, defaultValue, capacity),
              readByProfileRead(section, key, defaultValue, capacity, dir.path(Ini)));
@@ -101,14 +101,15 @@ void TestProfileSnapshot::defaultCapacityKeepsTheWholeValue()
     TempAppDir dir;
     // 中 followed by 300 x
     dir.write(Ini, "[a]\r\nk=\xD6\xD0" + QByteArray(300, 'x') + "\r\n");
-    QCOMPARE(ProfileSnapshot(dir.path(Ini)).value(u"a"_s, u"k"_s), u"中"_s + QString(300, u'x'));
+    QCOMPARE(ProfileSnapshot(dir.path(Ini), FileKind::Settings).value(u"a"_s, u"k"_s),
+             u"中"_s + QString(300, u'x'));
 }
 
 void TestProfileSnapshot::fileIsReadOnce()
 {
     TempAppDir dir;
     dir.write(Ini, "[a]\r\nk=1\r\n");
-    const ProfileSnapshot snapshot(dir.path(Ini));
+    const ProfileSnapshot snapshot(dir.path(Ini), FileKind::Settings);
     QVERIFY(ProfileWrite(u"a"_s, u"k"_s, u"2"_s, dir.path(Ini)));
     QCOMPARE(snapshot.value(u"a"_s, u"k"_s), u"1"_s);
 }
@@ -118,7 +119,7 @@ void TestProfileSnapshot::unreadableFileGivesDefaults()
     TempAppDir dir;
     // A folder in the file's place cannot be read, not even by an administrator.
     QVERIFY(QDir().mkpath(dir.path(Ini)));
-    const ProfileSnapshot snapshot(dir.path(Ini));
+    const ProfileSnapshot snapshot(dir.path(Ini), FileKind::Settings);
     QVERIFY(!snapshot.isReadable());
     QCOMPARE(snapshot.value(u"a"_s, u"k"_s, u"d"_s), u"d"_s);
 }

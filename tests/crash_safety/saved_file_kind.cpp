@@ -94,7 +94,7 @@ template <typename Value> std::optional<int> contentMatching(const Value &loaded
 
 std::optional<int> settingsContent(const QString &path)
 {
-    const ProfileSnapshot file(path);
+    const ProfileSnapshot file(path, FileKind::Settings);
     if (!file.isReadable())
         return std::nullopt;
     for (int c = 0; c < ContentCount; ++c) {
@@ -151,11 +151,6 @@ QString SavedFileKind::folder() const
     return QFileInfo(path()).absolutePath();
 }
 
-QString SavedFileKind::cleanupPattern() const
-{
-    return m_kind == Kind::Note ? QStringLiteral("*.txt") : QFileInfo(path()).fileName();
-}
-
 std::optional<int> SavedFileKind::load()
 {
     switch (m_kind) {
@@ -193,15 +188,15 @@ bool SavedFileKind::save(int content)
 {
     switch (m_kind) {
     case Kind::Settings:
-        return ProfileWriteMany(settings(content), path());
+        return bool(ProfileWriteMany(settings(content), path(), FileKind::Settings));
     case Kind::Favorites:
         return m_favorites.save(favorites(content)) == FavoritesFile::Saved::Yes;
     case Kind::Reminders:
         return m_reminders.save(reminders(content)) == ReminderFile::Saved::Yes;
     case Kind::NoteIndex:
-        return m_notes.writeIndex(noteTitles(content));
+        return bool(m_notes.writeIndex(noteTitles(content)));
     case Kind::Note:
         break;
     }
-    return m_notes.writeNote(QString::fromUtf16(NoteTitle), noteText(content));
+    return bool(m_notes.writeNote(QString::fromUtf16(NoteTitle), noteText(content)));
 }

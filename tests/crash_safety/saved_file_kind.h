@@ -37,8 +37,6 @@ public:
 
     QString path() const;
     QString folder() const;
-    // What the start-up cleanup is given for this file's folder.
-    QString cleanupPattern() const;
 
     // Reads the file as the program does at start, and tells which of the contents it holds;
     // nothing when it holds none (no file, a torn or unreadable one). A writer that refuses to

@@ -1,4 +1,5 @@
 #include "core/atomic_file.h"
+#include "core/file_read.h"
 #include "saved_file_kind.h"
 #include "support/temp_app_dir.h"
 
@@ -35,11 +36,19 @@ int nextContent(int content)
     return (content + 1) % SavedFileKind::ContentCount;
 }
 
-// A program folder with its note folder, as the program creates it, and the seed as the file.
+// The user's own copy of the file, named as other programs name their temporaries.
+QString backupOf(const QString &path)
+{
+    return path + QStringLiteral(".backup");
+}
+
+// A program folder with its note folder, as the program creates it, the seed as the file, and the
+// user's backup beside it.
 bool prepare(const TempAppDir &dir, Kind kind, const QByteArray &seed)
 {
-    return QDir().mkpath(dir.path(u"\\Data\\Txt")) &&
-           (seed.isEmpty() || writeFileAtomically(SavedFileKind(kind, dir.appDir()).path(), seed));
+    const QString path = SavedFileKind(kind, dir.appDir()).path();
+    return QDir().mkpath(dir.path(u"\\Data\\Txt")) && writeFileAtomically(backupOf(path), "backup\r\n") &&
+           (seed.isEmpty() || writeFileAtomically(path, seed));
 }
 
 qsizetype firstDifference(const QByteArray &bytes, const QByteArray &expected)
@@ -95,8 +104,8 @@ Run runAndKill(Kind kind, const QString &folder, int saves, std::chrono::microse
 // What is wrong with the folder after a kill, if anything. The run started on a file holding
 // content `held`; the file must now read, through the program's own reader, as the content
 // saved last or as the one whose save was in flight, hold exactly that content's bytes, and have
-// nothing beside it that the start-up cleanup leaves. Sets held to the content the file holds and
-// counts in temporaries what the cleanup removed.
+// nothing beside it but the user's backup once the start-up cleanup has run. Sets held to the content the
+// file holds and counts in temporaries what the cleanup removed.
 QString faultAfterKill(Kind kind, const TempAppDir &dir, const Contents &expected, const QByteArray &marks,
                        int &held, int &temporaries)
 {
@@ -111,19 +120,20 @@ QString faultAfterKill(Kind kind, const TempAppDir &dir, const Contents &expecte
     const bool inFlight = marks.endsWith('<');
 
     SavedFileKind file(kind, dir.appDir());
-    const std::optional<QByteArray> bytes = readWholeFile(file.path());
-    if (!bytes)
+    const FileRead read = readFile(file.path(), FileKind::Note);
+    if (read.outcome != FileRead::Outcome::Read)
         return QStringLiteral("the file cannot be read");
+    const QByteArray &bytes = read.bytes;
     const std::optional<int> content = file.load();
-    if (!content || *bytes != expected[*content]) {
+    if (!content || bytes != expected[*content]) {
         QStringList differences;
         for (const QByteArray &one : expected)
-            differences.append(QString::number(firstDifference(*bytes, one)));
+            differences.append(QString::number(firstDifference(bytes, one)));
         return QStringLiteral(
                    "the file reads as %1, its %2 bytes differ from contents 0, 1 and 2 at bytes %3")
             .arg(content ? QStringLiteral("content %1").arg(*content)
                          : QStringLiteral("none of the contents"))
-            .arg(bytes->size())
+            .arg(bytes.size())
             .arg(differences.join(u", "));
     }
     if (*content != savedLast && !(inFlight && *content == nextContent(savedLast)))
@@ -134,11 +144,11 @@ QString faultAfterKill(Kind kind, const TempAppDir &dir, const Contents &expecte
             .arg(*content);
     held = *content;
 
-    const QString name = QFileInfo(file.path()).fileName();
-    temporaries += int(filesIn(file.folder()).size()) - 1;
-    removeStaleSaveTemporaries(file.folder(), {file.cleanupPattern()});
+    const QStringList kept = {QFileInfo(file.path()).fileName(), QFileInfo(backupOf(file.path())).fileName()};
+    temporaries += int(filesIn(file.folder()).size() - kept.size());
+    removeStaleSaveTemporaries(file.folder());
     const QStringList left = filesIn(file.folder());
-    if (left != QStringList{name})
+    if (left != kept)
         return QStringLiteral("after the start-up cleanup the folder holds %1").arg(left.join(u", "));
     return {};
 }
@@ -184,7 +194,7 @@ void TestCrashSafety::everyKillLeavesTheFileBeforeOrAfterTheSave()
     for (int turn = 0; turn < 2; ++turn) {
         for (int content = 0; content < SavedFileKind::ContentCount; ++content) {
             QVERIFY(referenceFile.save(content));
-            const QByteArray bytes = readWholeFile(referenceFile.path()).value_or(QByteArray());
+            const QByteArray bytes = readFile(referenceFile.path(), FileKind::Note).bytes;
             if (turn == 0)
                 expected[size_t(content)] = bytes;
             QCOMPARE(bytes, expected[size_t(content)]);

@@ -354,9 +354,8 @@ private Q_SLOTS:
         fixture.choose("scwz");
         QCOMPARE(fixture.captions(), QStringList({u"音乐"_s, u"地图"_s, AddMore}));
 
-        const QString failed =
-            u"收藏的网址没能保存到 numlist.cfg（文件可能是只读的，或者程序所在的文件夹已不存在）。\n"
-            u"列表中的改动在程序下次启动时将会丢失。"_s;
+        const QString failed = u"收藏的网址没能保存到 numlist.cfg（没有写入权限）。\n"
+                               u"列表中的改动在程序下次启动时将会丢失。"_s;
         QCOMPARE(fixture.messages.texts(), QStringList({failed, failed}));
         QCOMPARE(fixture.messages.shown[0].form, MessageBoxes::Form::Warning);
         QCOMPARE(fixture.dir.read(File), fileOf(2));

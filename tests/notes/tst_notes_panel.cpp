@@ -398,8 +398,9 @@ private Q_SLOTS:
                                       << "记事不存在!";
         QTest::newRow("no file name") << "a:b"
                                       << "记事不存在!";
-        QTest::newRow("folder in its place") << "folder"
-                                             << "记事文件无法读取!";
+        QTest::newRow("folder in its place")
+            << "folder"
+            << "记事文件无法读取!\n它不是普通文件，而是文件夹、管道、设备或指向它们的链接。";
     }
     void anEntryThatCannotBeOpenedCanBeDeleted()
     {

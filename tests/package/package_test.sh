@@ -62,16 +62,18 @@ unset XDG_DATA_HOME
 user_dir="$HOME/.local/share/velbrin"
 mkdir -p "$user_dir"
 printf 'x\r\n' >"$user_dir/vlbr.ini"
-printf 'x\r\n' >"$user_dir/vlbr.ini.AbCdEf" # what a save cut short leaves behind
+printf 'x\r\n' >"$user_dir/.velbrin-save-vlbr.ini-AbCd3f.tmp" # what a save cut short leaves behind
+printf 'x\r\n' >"$user_dir/vlbr.ini.backup"                   # the user's own, named by the user
 
 "$scratch/root/usr/bin/velbrin" >"$scratch/program.log" 2>&1 &
 program=$!
 for _ in $(seq 50); do
-  [[ -d "$user_dir/Data/Txt" && ! -e "$user_dir/vlbr.ini.AbCdEf" ]] && break
+  [[ -d "$user_dir/Data/Txt" && ! -e "$user_dir/.velbrin-save-vlbr.ini-AbCd3f.tmp" ]] && break
   sleep 0.2
 done
 kill -0 "$program" 2>/dev/null || { cat "$scratch/program.log"; fail "the installed program did not stay up"; }
 [[ -d "$user_dir/Data/Txt" ]] || fail "no note folder in the user folder"
-[[ ! -e "$user_dir/vlbr.ini.AbCdEf" ]] || fail "the user folder's leftover was not cleaned up"
+[[ ! -e "$user_dir/.velbrin-save-vlbr.ini-AbCd3f.tmp" ]] || fail "the user folder's leftover was not cleaned up"
+[[ "$(cat "$user_dir/vlbr.ini.backup")" == $'x\r' ]] || fail "the user's backup of the settings was touched"
 [[ "$(cat "$user_dir/vlbr.ini")" == $'x\r' ]] || fail "the user's settings file changed"
 echo "PASS: the installed program runs from a read-only folder and keeps its files in $user_dir"

@@ -542,9 +542,8 @@ private Q_SLOTS:
         fixture.select(0);
         fixture.choose("sctx");
         fixture.pane->提醒列表保存();
-        const QString failed =
-            u"提醒列表没能保存到 ABC.ini（文件可能是只读的，或者程序所在的文件夹已不存在）。\n"
-            u"列表中的改动在程序下次启动时将会丢失。"_s;
+        const QString failed = u"提醒列表没能保存到 ABC.ini（没有写入权限）。\n"
+                               u"列表中的改动在程序下次启动时将会丢失。"_s;
         QCOMPARE(fixture.messages.texts(), QStringList{failed});
         QCOMPARE(fixture.dir.read(File), exampleFile());
         QCOMPARE(fixture.rows(), Rows{LoanRow});

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -15,6 +16,8 @@
 #include <QTimer>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -34,7 +37,11 @@ const QByteArray storedSettings = "[Information]\r\n"
 using GbkFixtures::settingsFile;
 
 const QString question = QStringLiteral("设置成功!需重启生效,现在为您重启软件?");
-const QString saveFailed = QStringLiteral("设置保存失败！请检查程序所在文件夹是否可以写入。");
+// The first sentence, then why.
+QString saveFailed(const QString &cause)
+{
+    return QStringLiteral("设置保存失败！") + cause + u'。';
+}
 
 // The outside world of one dialog, made of the test doubles.
 struct Harness : FakeServices
@@ -97,6 +104,9 @@ private Q_SLOTS:
     void failedWriteWarnsAndOffersNoRestart_data();
     void failedWriteWarnsAndOffersNoRestart();
     void fullDiskWarnsAndKeepsTheFile();
+    void savingWhatGbkCannotHoldAsksFirst_data();
+    void savingWhatGbkCannotHoldAsksFirst();
+    void fileThatWasNotReadIsNeverWritten();
     void yesRestartsTheProgramOnce();
     void linksOpenBrowserAndMail();
 };
@@ -406,14 +416,16 @@ void TestForm6::cancelWritesNothing()
 void TestForm6::failedWriteWarnsAndOffersNoRestart_data()
 {
     QTest::addColumn<bool>("missingFolder");
+    QTest::addColumn<QString>("cause");
 
-    QTest::newRow("missing folder") << true;
-    QTest::newRow("read-only file") << false;
+    QTest::newRow("missing folder") << true << QStringLiteral("文件所在的文件夹不存在");
+    QTest::newRow("read-only file") << false << QStringLiteral("没有写入权限");
 }
 
 void TestForm6::failedWriteWarnsAndOffersNoRestart()
 {
     QFETCH(bool, missingFolder);
+    QFETCH(QString, cause);
     Harness harness;
     harness.dir.write(Ini, storedSettings);
     if (missingFolder)
@@ -427,7 +439,7 @@ void TestForm6::failedWriteWarnsAndOffersNoRestart()
 
     QCOMPARE(harness.messages.shown.size(), 1);
     QCOMPARE(harness.messages.shown[0].form, MessageBoxes::Form::Warning);
-    QCOMPARE(harness.messages.shown[0].text, saveFailed);
+    QCOMPARE(harness.messages.shown[0].text, saveFailed(cause));
     QCOMPARE(harness.restarts, 0);
     QVERIFY(form.isVisible());
     QCOMPARE(harness.dir.read(Ini), storedSettings);
@@ -446,11 +458,59 @@ void TestForm6::fullDiskWarnsAndKeepsTheFile()
 
     form.Command1->click();
 
-    QCOMPARE(harness.messages.texts(), QStringList{saveFailed});
+    QCOMPARE(harness.messages.texts(), QStringList{saveFailed(QStringLiteral("磁盘空间不足"))});
     QCOMPARE(harness.messages.shown[0].form, MessageBoxes::Form::Warning);
     QCOMPARE(harness.restarts, 0);
     QVERIFY(form.isVisible());
     QCOMPARE(harness.dir.read(Ini), storedSettings);
+}
+
+void TestForm6::savingWhatGbkCannotHoldAsksFirst_data()
+{
+    QTest::addColumn<bool>("yes");
+
+    QTest::newRow("yes saves") << true;
+    QTest::newRow("no keeps the file") << false;
+}
+
+// An editor saved the file as UTF-8, with a note that GBK cannot hold (😀): the save would turn it
+// into "?", so the user is asked first.
+void TestForm6::savingWhatGbkCannotHoldAsksFirst()
+{
+    QFETCH(bool, yes);
+    Harness harness;
+    const QByteArray utf8 =
+        "\xEF\xBB\xBF[Information]\r\n\xE6\xA3\x80\xE6\xB5\x8B\xE6\x9B\xB4\xE6\x96\xB0=\xE6\x98\xAF\r\n"
+        "; \xF0\x9F\x98\x80\r\n";
+    harness.dir.write(Ini, utf8);
+    harness.messages.answers = {yes, false};
+    Form6 &form = harness.open();
+    QVERIFY(form.Check6->isChecked());
+
+    form.Command1->click();
+
+    const QString asked =
+        u"设置文件 vlbr.ini 中有 GBK 编码无法保存的字符，保存后它们会变成“?”。\n仍然保存吗?"_s;
+    QCOMPARE(harness.messages.texts(), yes ? QStringList({asked, question}) : QStringList{asked});
+    QCOMPARE(harness.dir.read(Ini), yes ? GbkFixtures::updateSection(GbkFixtures::Yes) + "; ?\r\n" +
+                                              GbkFixtures::skinSection("0", "0", "0")
+                                        : utf8);
+    QCOMPARE(form.isVisible(), !yes);
+}
+
+// A pipe in the file's place: read as no settings, and the save refuses to write over it.
+void TestForm6::fileThatWasNotReadIsNeverWritten()
+{
+    Harness harness;
+    QCOMPARE(::mkfifo(QFile::encodeName(harness.dir.path(Ini)).constData(), 0644), 0);
+    Form6 &form = harness.open();
+
+    form.Command1->click();
+
+    QCOMPARE(harness.messages.texts(),
+             QStringList{saveFailed(u"它不是普通文件，而是文件夹、管道或设备之类"_s)});
+    QVERIFY(QFileInfo::exists(harness.dir.path(Ini)) && !QFileInfo(harness.dir.path(Ini)).isFile());
+    QCOMPARE(harness.restarts, 0);
 }
 
 void TestForm6::yesRestartsTheProgramOnce()

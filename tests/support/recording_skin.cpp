@@ -1,8 +1,9 @@
 #include "support/recording_skin.h"
 
-void RecordingSkin::Skin_AttachEx(const QString &skinFile, const QString &)
+QString RecordingSkin::Skin_AttachEx(const QString &skinFile, const QString &)
 {
     calls.append(QStringLiteral("attach ") + skinFile);
+    return {};
 }
 
 void RecordingSkin::Skin_AdjustHSV(qint16 hue, qint16 saturation, qint16 brightness)

@@ -40,22 +40,24 @@ bool ProfileWriteMany(const QList<ProfileEntry> &entries, const QString &path)
 {
     if (entries.isEmpty())
         return true;
+    struct Encoded
+    {
+        QByteArray section, key, value;
+    };
+    QList<Encoded> encoded;
+    encoded.reserve(entries.size());
+    for (const ProfileEntry &entry : entries) {
+        encoded.append(
+            {GbkCodec::encode(entry.section), GbkCodec::encode(entry.key), GbkCodec::encode(entry.value)});
+        // One entry left out would leave the others standing beside what it should have replaced.
+        if (!ProfileText::canStore(encoded.back().section, encoded.back().key, encoded.back().value))
+            return false;
+    }
     const std::optional<QByteArray> old = readWholeFile(path);
     if (!old)
         return false;
     ProfileText text(*old);
-    bool allStored = true;
-    bool anyStored = false;
-    for (const ProfileEntry &entry : entries) {
-        const QByteArray section = GbkCodec::encode(entry.section);
-        const QByteArray key = GbkCodec::encode(entry.key);
-        const QByteArray value = GbkCodec::encode(entry.value);
-        if (!ProfileText::canStore(section, key, value)) {
-            allStored = false;
-            continue;
-        }
-        text.setValue(section, key, value);
-        anyStored = true;
-    }
-    return anyStored && writeFileAtomically(path, text.bytes()) && allStored;
+    for (const Encoded &entry : encoded)
+        text.setValue(entry.section, entry.key, entry.value);
+    return writeFileAtomically(path, text.bytes());
 }

@@ -3,13 +3,25 @@
 #include "core/atomic_file.h"
 #include "core/gbk_chars.h"
 #include "core/gbk_codec.h"
+#include "core/profile_text.h"
 
 ProfileSnapshot::ProfileSnapshot(const QString &path) : ProfileSnapshot(readWholeFile(path)) {}
 
 ProfileSnapshot::ProfileSnapshot(const std::optional<QByteArray> &bytes)
-    : m_readable(bytes.has_value()), m_text(bytes.value_or(QByteArray()))
+    : ProfileSnapshot(bytes.value_or(QByteArray()), [](QByteArrayView) { return true; })
 {
-    m_text.index();
+    m_readable = bytes.has_value();
+}
+
+ProfileSnapshot::ProfileSnapshot(QByteArrayView bytes,
+                                 const std::function<bool(QByteArrayView section)> &wanted)
+{
+    ProfileText::scan(bytes, wanted,
+                      [this](QByteArrayView section, QByteArrayView key, QByteArrayView value) {
+                          std::pair<QByteArray, QByteArray> id{section.toByteArray(), key.toByteArray()};
+                          if (!m_values.contains(id))
+                              m_values.insert(std::move(id), value.toByteArray());
+                      });
 }
 
 QString ProfileSnapshot::value(const QString &section, const QString &key, const QString &defaultValue,
@@ -18,7 +30,9 @@ QString ProfileSnapshot::value(const QString &section, const QString &key, const
     if (capacity < 1)
         return {};
     const QByteArray fallback = GbkCodec::encode(defaultValue);
+    const auto found = m_values.constFind({ProfileText::comparableName(GbkCodec::encode(section)),
+                                           ProfileText::comparableName(GbkCodec::encode(key))});
     const QByteArrayView source =
-        m_text.value(GbkCodec::encode(section), GbkCodec::encode(key)).value_or(QByteArrayView(fallback));
+        found == m_values.cend() ? QByteArrayView(fallback) : QByteArrayView(*found);
     return GbkCodec::decode(source.first(GbkChars::fittingPrefix(source, capacity - 1)));
 }

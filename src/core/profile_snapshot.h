@@ -1,18 +1,27 @@
 #pragma once
 
-#include "core/profile_text.h"
-
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
 #include <QString>
 
+#include <functional>
 #include <limits>
 #include <optional>
+#include <utility>
 
 // One profile file read once, answering any number of reads as ProfileRead would have answered
-// them at that moment, key by key, without reading the file again for each key.
+// them at that moment, key by key, without reading the file again for each key. It keeps the
+// values of the sections it was asked for and nothing else of the file.
 class ProfileSnapshot
 {
 public:
+    // Every section of the file.
     explicit ProfileSnapshot(const QString &path);
+
+    // The sections of a file's bytes that wanted accepts, given their names as
+    // ProfileText::comparableName gives them; a read of any other section gives its default.
+    ProfileSnapshot(QByteArrayView bytes, const std::function<bool(QByteArrayView section)> &wanted);
 
     // False when the file exists but could not be read to its end; every read then gives its
     // default, as ProfileRead does for such a file.
@@ -27,6 +36,7 @@ public:
 private:
     explicit ProfileSnapshot(const std::optional<QByteArray> &bytes);
 
-    bool m_readable;
-    ProfileText m_text;
+    bool m_readable = true;
+    // The first value of each key, by its section's and its own comparable name.
+    QHash<std::pair<QByteArray, QByteArray>, QByteArray> m_values;
 };

@@ -2,6 +2,8 @@
 
 #include "core/gbk_chars.h"
 
+#include <QSet>
+
 namespace {
 
 bool isBlank(char c)
@@ -68,6 +70,19 @@ QByteArray folded(QByteArrayView name)
     return result;
 }
 
+// folded(name), as a view of name itself when it holds no capital to fold (most names hold none),
+// otherwise of storage, which receives the folded copy.
+QByteArrayView foldedView(QByteArrayView name, QByteArray &storage)
+{
+    for (qsizetype i = 0; i < name.size(); i += GbkChars::length(name, i)) {
+        if (name[i] >= 'A' && name[i] <= 'Z') {
+            storage = folded(name);
+            return storage;
+        }
+    }
+    return name;
+}
+
 // folded(name) == foldedName, without making the copy.
 bool matches(QByteArrayView name, QByteArrayView foldedName)
 {
@@ -94,16 +109,26 @@ QByteArray crLf()
     return QByteArrayLiteral("\r\n");
 }
 
+// Calls visit(start, textEnd, end) for each line of bytes: the line's text runs from start to
+// textEnd, its line break ("\r\n", "\n", or none after the last line) from textEnd to end.
+template <class Visit> void forEachLine(QByteArrayView bytes, Visit &&visit)
+{
+    for (qsizetype start = 0; start < bytes.size();) {
+        const qsizetype lineFeed = bytes.indexOf('\n', start);
+        const qsizetype end = lineFeed < 0 ? bytes.size() : lineFeed + 1;
+        qsizetype textEnd = lineFeed < 0 ? end : lineFeed;
+        if (lineFeed > start && bytes[lineFeed - 1] == '\r')
+            --textEnd;
+        visit(start, textEnd, end);
+        start = end;
+    }
+}
+
 } // namespace
 
 ProfileText::ProfileText(const QByteArray &bytes) : m_original(bytes)
 {
-    for (qsizetype start = 0; start < m_original.size();) {
-        const qsizetype lineFeed = m_original.indexOf('\n', start);
-        const qsizetype end = lineFeed < 0 ? m_original.size() : lineFeed + 1;
-        qsizetype textEnd = lineFeed < 0 ? end : lineFeed;
-        if (lineFeed > start && m_original[lineFeed - 1] == '\r')
-            --textEnd;
+    forEachLine(m_original, [this](qsizetype start, qsizetype textEnd, qsizetype end) {
         const qsizetype index = qsizetype(m_lines.size());
         m_lines.push_back({QByteArray::fromRawData(m_original.constData() + start, textEnd - start),
                            QByteArray::fromRawData(m_original.constData() + textEnd, end - textEnd), -1});
@@ -112,8 +137,36 @@ ProfileText::ProfileText(const QByteArray &bytes) : m_original(bytes)
         else
             m_first = index;
         m_last = index;
-        start = end;
-    }
+    });
+}
+
+QByteArray ProfileText::comparableName(QByteArrayView name)
+{
+    return folded(withoutBlanks(name));
+}
+
+void ProfileText::scan(
+    QByteArrayView bytes, const std::function<bool(QByteArrayView section)> &wanted,
+    const std::function<void(QByteArrayView section, QByteArrayView key, QByteArrayView value)> &found)
+{
+    QSet<QByteArray> read; // the accepted names whose first section has been read
+    std::optional<QByteArray> current;
+    QByteArray storage;
+    forEachLine(bytes, [&](qsizetype start, qsizetype textEnd, qsizetype) {
+        const QByteArrayView text = bytes.sliced(start, textEnd - start);
+        if (const std::optional<QByteArrayView> name = sectionName(text)) {
+            current.reset();
+            const QByteArrayView comparable = foldedView(*name, storage);
+            if (!wanted(comparable) ||
+                read.contains(QByteArray::fromRawData(comparable.data(), comparable.size())))
+                return;
+            current = comparable.toByteArray();
+            read.insert(*current);
+        } else if (current) {
+            if (const std::optional<KeyLine> line = keyLine(text))
+                found(*current, foldedView(line->key, storage), line->value);
+        }
+    });
 }
 
 bool ProfileText::canStore(QByteArrayView section, QByteArrayView key, QByteArrayView value)

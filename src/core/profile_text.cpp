@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 bool isBlank(char c)
@@ -70,17 +72,21 @@ QByteArray folded(QByteArrayView name)
     return result;
 }
 
-// folded(name), as a view of name itself when it holds no capital to fold (most names hold none),
-// otherwise of storage, which receives the folded copy.
+// folded(name), as a view of name itself when it holds no capital to fold, otherwise of storage,
+// which receives the folded copy in the room it already has: a pass over thousands of names
+// allocates nothing for them.
 QByteArrayView foldedView(QByteArrayView name, QByteArray &storage)
 {
-    for (qsizetype i = 0; i < name.size(); i += GbkChars::length(name, i)) {
-        if (name[i] >= 'A' && name[i] <= 'Z') {
-            storage = folded(name);
-            return storage;
-        }
-    }
-    return name;
+    qsizetype i = 0;
+    while (i < name.size() && !(name[i] >= 'A' && name[i] <= 'Z'))
+        i += GbkChars::length(name, i);
+    if (i == name.size())
+        return name;
+    storage.resize(name.size());
+    std::copy(name.begin(), name.end(), storage.begin());
+    for (; i < storage.size(); i += GbkChars::length(storage, i))
+        storage[i] = asciiLower(storage[i]);
+    return storage;
 }
 
 // folded(name) == foldedName, without making the copy.

@@ -174,7 +174,8 @@ private Q_SLOTS:
         QVERIFY2(!place.isEmpty(), "the day is out of sight");
 
         // Near the day's right edge, where a grid that scrolls under the pointer would take the next day.
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(place.right() - 2, place.center().y()));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          QPoint(place.right() - 2, place.center().y()));
         QCOMPARE(label(fixture.dialog, "Label3"), date.toString(u"yyyy-MM-dd"_s));
         QCOMPARE(fixture.dialog.MonthView1->selectedDate(), date);
         click(fixture.dialog, "Command1");

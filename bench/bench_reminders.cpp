@@ -1,17 +1,28 @@
 // Saves 10,000 reminders to ABC.ini and reads them back, then runs the once-a-second check over a
 // pane holding them, and prints the times. Save plus reload must stay under 100 ms, one check
-// pass under 2 ms.
+// pass under 2 ms. Then the largest file the program reads (just under 64 MB) is loaded for
+// 总行数=2 and for the list's whole capacity, with the time and the memory each takes, and a list
+// of 32,767 reminders is filled into the pane on screen, with the longest time the window went
+// without answering meanwhile.
 
+#include "memory_use.h"
 #include "platform/message_boxes.h"
 #include "reminders/reminder_file.h"
 #include "reminders/reminders_pane.h"
+#include "translate/event_loop_pause_meter.h"
 
 #include "core/clock.h"
+#include "core/gbk_codec.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,13 +32,16 @@ namespace {
 
 constexpr int Reminders = 10'000;
 constexpr int Passes = 200;
+constexpr int Capacity = 32'767;
+// The largest reminder file the program reads.
+constexpr qint64 LargestFile = 64'000'000 - 1'000;
 
-QList<ReminderRow> reminders()
+QList<ReminderRow> reminders(int count = Reminders)
 {
     QList<ReminderRow> rows;
-    rows.reserve(Reminders);
+    rows.reserve(count);
     const QDateTime first(QDate(2013, 5, 24), QTime(9, 0));
-    for (int i = Reminders; i >= 1; --i)
+    for (int i = count; i >= 1; --i)
         rows.append({QString::number(i), ReminderRow::clockText(first.addSecs(60 * i)),
                      QStringLiteral("会议马上开始!准备出发 第%1项").arg(i),
                      i % 3 ? QStringLiteral("暂无") : QStringLiteral("带上银行卡")});
@@ -62,6 +76,87 @@ void print(const char *what, double ms)
 double msSince(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// 总行数, then rows up to the list's capacity and sections beyond it that earlier, longer saves
+// could have left, until the file is as large as the program reads.
+bool writeLargestFile(const QString &path, int count)
+{
+    const QByteArray ordinal = GbkCodec::encode(u"第");
+    const QByteArray row = GbkCodec::encode(u"行]\r\n");
+    const QByteArray column = GbkCodec::encode(u"列=");
+    QByteArray bytes = GbkCodec::encode(u"[统计项]\r\n总行数=") + QByteArray::number(count) +
+                       GbkCodec::encode(u"\r\n总列数=3\r\n");
+    bytes.reserve(LargestFile + 400);
+    const QByteArray content = GbkCodec::encode(u"会议马上开始!准备出发");
+    for (int i = 1; bytes.size() < LargestFile - 400; ++i) {
+        bytes += '[' + ordinal + QByteArray::number(i) + row;
+        bytes += ordinal + '1' + column + QByteArray::number(i) + "\r\n";
+        bytes += ordinal + '2' + column + "2013-05-24 9:05:00\r\n";
+        bytes += ordinal + '3' + column + content + "\r\n";
+        bytes += ordinal + '4' + column + GbkCodec::encode(u"暂无") + "\r\n";
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool benchLargestFile(const QString &path, int count)
+{
+    if (!writeLargestFile(path, count))
+        return false;
+    const double before = MemoryUse::residentMiB();
+    MemoryUse::resetPeak();
+    QElapsedTimer timer;
+    timer.start();
+    ReminderFile::Loaded loaded = ReminderFile(path).load();
+    const double ms = msSince(timer);
+    const double peak = MemoryUse::peakMiB() - before;
+    const qsizetype read = loaded.rows ? loaded.rows->size() : -1;
+    loaded = {};
+    const double kept = MemoryUse::residentMiB() - before;
+    std::printf("largest file (%lld bytes) with 总行数=%d: %lld rows\n",
+                static_cast<long long>(QFileInfo(path).size()), count, static_cast<long long>(read));
+    print("  load", ms);
+    std::printf("  %-58s %8.1f MiB\n", "memory at its peak, above what the process held before", peak);
+    std::printf("  %-58s %8.1f MiB\n", "memory kept once the rows are dropped", kept);
+    return read == count;
+}
+
+// The pane on screen, filled from a file of 32,767 reminders as the start does, while a 10 ms
+// timer notes every time the event loop did not turn for longer.
+bool benchFillingThePane(const QString &folder, MessageBoxes &messages, const Clock &clock)
+{
+    if (ReminderFile(folder + QStringLiteral("/ABC.ini")).save(reminders(Capacity)) !=
+        ReminderFile::Saved::Yes)
+        return false;
+    RemindersPane pane(AppDir(folder), messages, clock, nullptr);
+    pane.resize(729, 457);
+    pane.show();
+    if (!QTest::qWaitForWindowExposed(&pane))
+        return false;
+
+    EventLoopPauseMeter meter;
+    QElapsedTimer timer;
+    double filledMs = -1;
+    QTimer::singleShot(0, [&] {
+        timer.start();
+        pane.提醒列表读取();
+    });
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (filledMs < 0 && timer.isValid() && pane.ListView2->topLevelItemCount() == Capacity)
+            filledMs = msSince(timer);
+        // A few seconds more, for the layout and the paints of the full list.
+        if (timer.isValid() && timer.elapsed() > (filledMs < 0 ? 60'000 : filledMs + 3'000))
+            loop.quit();
+    });
+    poll.start(5);
+    loop.exec();
+    std::printf("32,767 reminders filled into the pane on screen\n");
+    print("  until the list holds every row", filledMs);
+    print("  longest time the window did not answer (target <= 100 ms)", double(meter.longestPauseMs()));
+    return filledMs >= 0;
 }
 
 } // namespace
@@ -114,5 +209,15 @@ int main(int argc, char *argv[])
     std::printf("saves %s; %s; %d pop-ups; file %lld bytes\n", created && rewritten ? "succeeded" : "FAILED",
                 same ? "every reminder read back" : "REMINDERS READ BACK WRONG", messages.shown,
                 static_cast<long long>(QFileInfo(path).size()));
-    return created && rewritten && same && messages.shown == 0 ? 0 : 1;
+    bool fine = created && rewritten && same && messages.shown == 0;
+
+    QTemporaryDir large;
+    const QString largePath = large.filePath(QStringLiteral("ABC.ini"));
+    fine = benchLargestFile(largePath, 2) && fine;
+    fine = benchLargestFile(largePath, Capacity) && fine;
+    QTemporaryDir filled;
+    fine = benchFillingThePane(filled.path(), messages, clock) && fine;
+    if (!fine)
+        std::printf("SOMETHING WENT WRONG\n");
+    return fine ? 0 : 1;
 }

@@ -17,15 +17,16 @@ bool holdsUndecodedBytes(const Favorite &favorite)
 
 } // namespace
 
-// Any favourites file: an unreadable one is never written, and the entries loaded from any other
-// are saved over it and load again as they were.
+// Any favourites file: one that cannot be read or is damaged is never written, and the entries
+// loaded from any other are saved over it and load again as they were.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const FuzzFile file(QStringLiteral("numlist.cfg"), bytes);
     FavoritesFile favorites(file.path());
     const FavoritesFile::Loaded loaded = favorites.load();
-    if (loaded.outcome == FavoritesFile::Loaded::Outcome::Unreadable) {
+    if (loaded.outcome == FavoritesFile::Loaded::Outcome::Unreadable ||
+        loaded.outcome == FavoritesFile::Loaded::Outcome::Damaged) {
         FUZZ_CHECK(favorites.save({}) == FavoritesFile::Saved::Withheld && file.bytes() == bytes);
         return 0;
     }

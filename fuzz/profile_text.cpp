@@ -35,10 +35,27 @@ std::optional<QByteArrayView> indexedValue(const QByteArray &bytes, QByteArrayVi
     return text.value(section, key);
 }
 
+// The value a single pass finds for the key: the first of its name in the first section of its name.
+std::optional<QByteArrayView> scannedValue(const QByteArray &bytes, QByteArrayView section,
+                                           QByteArrayView key)
+{
+    const QByteArray wantedSection = ProfileText::comparableName(section);
+    const QByteArray wantedKey = ProfileText::comparableName(key);
+    std::optional<QByteArrayView> found;
+    ProfileText::scan(
+        bytes, [&](QByteArrayView name) { return name == wantedSection; },
+        [&](QByteArrayView, QByteArrayView name, QByteArrayView value) {
+            if (!found && name == wantedKey)
+                found = value;
+        });
+    return found;
+}
+
 } // namespace
 
-// The lines of any file, read and changed: reading keeps every byte, the index answers as the scan
-// does, and a key that canStore admits reads back as written while every other key keeps its value.
+// The lines of any file, read and changed: reading keeps every byte, the index and a single pass
+// answer as the scan of the lines does, and a key that canStore admits reads back as written while
+// every other key keeps its value.
 // Input: section, key, value, another section and key, then the file, apart by NUL bytes.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -51,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ProfileText indexed;
     FUZZ_CHECK(indexedValue(file, section, key, indexed) == text.value(section, key));
     FUZZ_CHECK(indexed.value(otherSection, otherKey) == text.value(otherSection, otherKey));
+    FUZZ_CHECK(scannedValue(file, section, key) == text.value(section, key));
     if (!ProfileText::canStore(section, key, value))
         return 0;
 

@@ -157,7 +157,15 @@ WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes)
 
 WriteResult removeFile(const QString &path)
 {
-    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+    // The folder's permission is all a removal needs: the file's own write bits say whether the
+    // user wants it kept, as they do for a save.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status;
+    if (::stat(name.constData(), &status) == 0 && S_ISREG(status.st_mode)) {
+        if (const std::error_code refusal = writeRefusal(name, status))
+            return refusal;
+    }
+    if (::unlink(name.constData()) != 0 && errno != ENOENT)
         return lastError();
     return {};
 }

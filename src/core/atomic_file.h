@@ -35,7 +35,7 @@ private:
 // may write is refused even to an administrator.
 WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes);
 
-// Removes the file; a missing one is no failure.
+// Removes the file; a missing one is no failure. A read-only file is refused, as a save is.
 WriteResult removeFile(const QString &path);
 
 // Removes from the folder the temporaries that saves cut short by a crash or a kill left there.

@@ -40,27 +40,24 @@ WriteResult ProfileWriteMany(const QList<ProfileEntry> &entries, const QString &
 {
     if (entries.isEmpty())
         return {};
+    struct Encoded
+    {
+        QByteArray section, key, value;
+    };
+    QList<Encoded> encoded;
+    encoded.reserve(entries.size());
+    for (const ProfileEntry &entry : entries) {
+        encoded.append(
+            {GbkCodec::encode(entry.section), GbkCodec::encode(entry.key), GbkCodec::encode(entry.value)});
+        // One entry left out would leave the others standing beside what it should have replaced.
+        if (!ProfileText::canStore(encoded.back().section, encoded.back().key, encoded.back().value))
+            return FileProblem::NotStorable;
+    }
     const FileRead old = readGbkFile(path, kind);
     if (!old.isUsable())
         return old.saveRefusal();
     ProfileText text(old.bytes);
-    bool allStored = true;
-    bool anyStored = false;
-    for (const ProfileEntry &entry : entries) {
-        const QByteArray section = GbkCodec::encode(entry.section);
-        const QByteArray key = GbkCodec::encode(entry.key);
-        const QByteArray value = GbkCodec::encode(entry.value);
-        if (!ProfileText::canStore(section, key, value)) {
-            allStored = false;
-            continue;
-        }
-        text.setValue(section, key, value);
-        anyStored = true;
-    }
-    if (!anyStored)
-        return FileProblem::NotStorable;
-    const WriteResult written = writeFileAtomically(path, text.bytes());
-    if (written && !allStored)
-        return FileProblem::NotStorable;
-    return written;
+    for (const Encoded &entry : encoded)
+        text.setValue(entry.section, entry.key, entry.value);
+    return writeFileAtomically(path, text.bytes());
 }

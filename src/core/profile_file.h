@@ -40,8 +40,7 @@ struct ProfileEntry
     QString value;
 };
 
-// The file the ProfileWrite calls would leave, one after the other, read once and written once.
-// True when every entry was stored; entries that cannot be stored are left out as ProfileWrite
-// would refuse them (FileProblem::NotStorable). An empty list, or one of which nothing can be
-// stored, leaves the file alone.
+// The file the ProfileWrite calls would leave, one after the other, read once and written once; all
+// or nothing: when any entry cannot be stored (as ProfileWrite would refuse it), nothing is written
+// and the result is FileProblem::NotStorable. An empty list leaves the file alone and succeeds.
 WriteResult ProfileWriteMany(const QList<ProfileEntry> &entries, const QString &path, FileKind kind);

@@ -1,19 +1,28 @@
 #pragma once
 
 #include "core/file_read.h"
-#include "core/profile_text.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
 #include <QString>
 
+#include <functional>
 #include <limits>
+#include <utility>
 
 // One profile file read once, answering any number of reads as ProfileRead would have answered
-// them at that moment, key by key, without reading the file again for each key.
+// them at that moment, key by key, without reading the file again for each key. It keeps the
+// values of the sections it was asked for and nothing else of the file.
 class ProfileSnapshot
 {
 public:
-    // Read as readGbkFile reads a file of this kind.
+    // Every section of the file, read as readGbkFile reads a file of this kind.
     ProfileSnapshot(const QString &path, FileKind kind);
+
+    // The sections of a file's bytes that wanted accepts, given their names as
+    // ProfileText::comparableName gives them; a read of any other section gives its default.
+    ProfileSnapshot(QByteArrayView bytes, const std::function<bool(QByteArrayView section)> &wanted);
 
     // False when the file exists but was not read (no regular file, too large, a read error);
     // every read then gives its default, as ProfileRead does for such a file.
@@ -31,6 +40,9 @@ public:
 private:
     explicit ProfileSnapshot(FileRead read);
 
+    void keepValues(QByteArrayView bytes, const std::function<bool(QByteArrayView section)> &wanted);
+
     FileRead m_read;
-    ProfileText m_text;
+    // The first value of each key, by its section's and its own comparable name.
+    QHash<std::pair<QByteArray, QByteArray>, QByteArray> m_values;
 };

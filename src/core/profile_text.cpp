@@ -2,6 +2,10 @@
 
 #include "core/gbk_chars.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 namespace {
 
 bool isBlank(char c)
@@ -68,6 +72,23 @@ QByteArray folded(QByteArrayView name)
     return result;
 }
 
+// folded(name), as a view of name itself when it holds no capital to fold, otherwise of storage,
+// which receives the folded copy in the room it already has: a pass over thousands of names
+// allocates nothing for them.
+QByteArrayView foldedView(QByteArrayView name, QByteArray &storage)
+{
+    qsizetype i = 0;
+    while (i < name.size() && !(name[i] >= 'A' && name[i] <= 'Z'))
+        i += GbkChars::length(name, i);
+    if (i == name.size())
+        return name;
+    storage.resize(name.size());
+    std::copy(name.begin(), name.end(), storage.begin());
+    for (; i < storage.size(); i += GbkChars::length(storage, i))
+        storage[i] = asciiLower(storage[i]);
+    return storage;
+}
+
 // folded(name) == foldedName, without making the copy.
 bool matches(QByteArrayView name, QByteArrayView foldedName)
 {
@@ -94,16 +115,26 @@ QByteArray crLf()
     return QByteArrayLiteral("\r\n");
 }
 
+// Calls visit(start, textEnd, end) for each line of bytes: the line's text runs from start to
+// textEnd, its line break ("\r\n", "\n", or none after the last line) from textEnd to end.
+template <class Visit> void forEachLine(QByteArrayView bytes, Visit &&visit)
+{
+    for (qsizetype start = 0; start < bytes.size();) {
+        const qsizetype lineFeed = bytes.indexOf('\n', start);
+        const qsizetype end = lineFeed < 0 ? bytes.size() : lineFeed + 1;
+        qsizetype textEnd = lineFeed < 0 ? end : lineFeed;
+        if (lineFeed > start && bytes[lineFeed - 1] == '\r')
+            --textEnd;
+        visit(start, textEnd, end);
+        start = end;
+    }
+}
+
 } // namespace
 
 ProfileText::ProfileText(const QByteArray &bytes) : m_original(bytes)
 {
-    for (qsizetype start = 0; start < m_original.size();) {
-        const qsizetype lineFeed = m_original.indexOf('\n', start);
-        const qsizetype end = lineFeed < 0 ? m_original.size() : lineFeed + 1;
-        qsizetype textEnd = lineFeed < 0 ? end : lineFeed;
-        if (lineFeed > start && m_original[lineFeed - 1] == '\r')
-            --textEnd;
+    forEachLine(m_original, [this](qsizetype start, qsizetype textEnd, qsizetype end) {
         const qsizetype index = qsizetype(m_lines.size());
         m_lines.push_back({QByteArray::fromRawData(m_original.constData() + start, textEnd - start),
                            QByteArray::fromRawData(m_original.constData() + textEnd, end - textEnd), -1});
@@ -112,8 +143,36 @@ ProfileText::ProfileText(const QByteArray &bytes) : m_original(bytes)
         else
             m_first = index;
         m_last = index;
-        start = end;
-    }
+    });
+}
+
+QByteArray ProfileText::comparableName(QByteArrayView name)
+{
+    return folded(withoutBlanks(name));
+}
+
+void ProfileText::scan(
+    QByteArrayView bytes, const std::function<bool(QByteArrayView section)> &wanted,
+    const std::function<void(QByteArrayView section, QByteArrayView key, QByteArrayView value)> &found)
+{
+    QSet<QByteArray> read; // the accepted names whose first section has been read
+    std::optional<QByteArray> current;
+    QByteArray storage;
+    forEachLine(bytes, [&](qsizetype start, qsizetype textEnd, qsizetype) {
+        const QByteArrayView text = bytes.sliced(start, textEnd - start);
+        if (const std::optional<QByteArrayView> name = sectionName(text)) {
+            current.reset();
+            const QByteArrayView comparable = foldedView(*name, storage);
+            if (!wanted(comparable) ||
+                read.contains(QByteArray::fromRawData(comparable.data(), comparable.size())))
+                return;
+            current = comparable.toByteArray();
+            read.insert(*current);
+        } else if (current) {
+            if (const std::optional<KeyLine> line = keyLine(text))
+                found(*current, foldedView(line->key, storage), line->value);
+        }
+    });
 }
 
 bool ProfileText::canStore(QByteArrayView section, QByteArrayView key, QByteArrayView value)

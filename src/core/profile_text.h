@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QHash>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -32,6 +33,19 @@ public:
     // empty, holds no "=" and does not start with "[". The value's outer blanks are written but not
     // read back.
     static bool canStore(QByteArrayView section, QByteArrayView key, QByteArrayView value);
+
+    // A section or key name as the reads compare names: without its outer blanks, its single-byte
+    // letters in lower case.
+    static QByteArray comparableName(QByteArrayView name);
+
+    // Reads the key lines of the sections that wanted accepts in one pass over bytes, by the rules
+    // above, without keeping any line: a large file costs one scan and no memory for what was not
+    // asked for. found runs for each key line of the first section of each accepted name, in file
+    // order, so that of several keys of one name the first comes first. Names come as
+    // comparableName gives them, the value without its outer blanks; the views point into bytes.
+    static void
+    scan(QByteArrayView bytes, const std::function<bool(QByteArrayView section)> &wanted,
+         const std::function<void(QByteArrayView section, QByteArrayView key, QByteArrayView value)> &found);
 
     // The value of the key, without its outer blanks; empty when the section or key is missing.
     // The view lasts as long as this text is not changed. Once the index is built this is a

@@ -21,6 +21,8 @@ std::optional<FavoriteFault> findFavoriteFault(const QString &address, const QSt
 {
     if (address.isEmpty() || name.isEmpty())
         return FavoriteFault::Incomplete;
+    if (address.contains(u'\r') || address.contains(u'\n'))
+        return FavoriteFault::LineBreak;
     if (std::none_of(KnownEndings.begin(), KnownEndings.end(),
                      [&](const QString &ending) { return address.contains(ending); }))
         return FavoriteFault::UnknownEnding;

@@ -8,6 +8,7 @@
 enum class FavoriteFault
 {
     Incomplete,    // the address or the name is empty
+    LineBreak,     // the address holds a line break, which no line of the file can hold
     UnknownEnding, // the address holds none of the known domain endings
     NoWebScheme,   // the address holds neither "http://" nor "https://"
 };

@@ -18,6 +18,16 @@ template <class Control> Control *named(Control *control, const char *name)
     return control;
 }
 
+// The text with each of its line breaks (CR LF, CR or LF) as one blank.
+QString onOneLine(const QString &text)
+{
+    QString result = text;
+    result.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    result.replace(u'\r', u' ');
+    result.replace(u'\n', u' ');
+    return result;
+}
+
 QLabel *statusPanel(QStatusBar *bar, const char *name, int stretch)
 {
     QLabel *panel = named(new QLabel(bar), name);
@@ -83,6 +93,7 @@ FavoriteDialog::FavoriteDialog(Purpose purpose, const AppDir &appDir, QWidget *p
         if (on)
             showType(Option2, Image2);
     });
+    connect(Text2, &QLineEdit::textChanged, this, &FavoriteDialog::keepNameOnOneLine);
     connect(Command1, &QPushButton::clicked, this, &FavoriteDialog::confirm);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -113,6 +124,18 @@ void FavoriteDialog::showType(const QRadioButton *option, const QLabel *picture)
     Label4->setText(option->text());
 }
 
+void FavoriteDialog::keepNameOnOneLine()
+{
+    // A name pasted with its line break shows, and is saved, as the one line the file can hold.
+    const QString text = Text2->text();
+    const QString cleaned = onOneLine(text);
+    if (cleaned == text)
+        return;
+    const int cursor = int(onOneLine(text.left(Text2->cursorPosition())).size());
+    Text2->setText(cleaned);
+    Text2->setCursorPosition(cursor);
+}
+
 void FavoriteDialog::confirm()
 {
     if (const std::optional<FavoriteFault> fault = findFavoriteFault(Text1->text(), Text2->text())) {
@@ -128,6 +151,10 @@ void FavoriteDialog::refuse(FavoriteFault fault)
     switch (fault) {
     case FavoriteFault::Incomplete:
         say(QStringLiteral("请输入补全信息.."));
+        Text1->setFocus();
+        break;
+    case FavoriteFault::LineBreak:
+        say(QStringLiteral("网址中不能有换行!"));
         Text1->setFocus();
         break;
     case FavoriteFault::UnknownEnding:

@@ -49,6 +49,7 @@ public:
 
 private:
     void showType(const QRadioButton *option, const QLabel *picture);
+    void keepNameOnOneLine();
     void confirm();
     void refuse(FavoriteFault fault);
     void say(const QString &message);

@@ -1,9 +1,15 @@
 #include "favorites/favorites_file.h"
 
+#include "core/atomic_file.h"
+#include "core/gbk_codec.h"
+#include "core/list_file_rules.h"
 #include "core/profile_file.h"
 #include "core/profile_snapshot.h"
+#include "core/profile_text.h"
 
+#include <array>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -12,19 +18,6 @@ const QString CountKey = QStringLiteral("Incout");
 const QString AddressKey = QStringLiteral("Imis1");
 const QString NameKey = QStringLiteral("Imis2");
 const QString TypeKey = QStringLiteral("Imis3");
-
-// The program writes the count as plain decimal digits within 16 bits; anything else was not
-// written by it, and loading nothing from it would let the next save overwrite its entries.
-std::optional<int> entryCount(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-    }
-    bool ok = false;
-    const int count = text.toInt(&ok);
-    return ok && count <= 32767 ? std::optional<int>(count) : std::nullopt;
-}
 
 // A value can hold a CR that no save could write back on its line; it is read up to it as up to
 // the line's end, trailing blanks dropped, so that every entry loaded saves and loads as it was.
@@ -45,29 +38,50 @@ FavoritesFile::FavoritesFile(QString path) : m_path(std::move(path)) {}
 
 FavoritesFile::Loaded FavoritesFile::load()
 {
-    const ProfileSnapshot file(m_path, FileKind::Favorites);
-    if (!file.isReadable()) {
-        m_withheld = true;
-        return {Loaded::Outcome::Unreadable, {}};
-    }
-    const QString countText = file.value(CountSection, CountKey);
-    if (countText.isEmpty())
-        return {Loaded::Outcome::NoCount, {}};
-    const std::optional<int> count = entryCount(countText);
-    if (!count) {
-        m_withheld = true;
-        return {Loaded::Outcome::Unreadable, {}};
-    }
+    const FileRead file = readGbkFile(m_path, FileKind::Favorites);
+    if (!file.isUsable())
+        return withheld(Loaded::Outcome::Unreadable);
+    const QByteArray &bytes = file.bytes;
+    // Only the count's section and the sections of the entries it counts are kept, never an index
+    // of the whole file: a large file of stale sections costs one pass over it.
+    const QByteArray countSection = ProfileText::comparableName(GbkCodec::encode(CountSection));
+    const ProfileSnapshot counts(bytes, [&](QByteArrayView section) { return section == countSection; });
+    const std::optional<int> count = storedCount(counts.value(CountSection, CountKey));
     QList<Favorite> entries;
-    for (int i = 1; i <= *count; ++i) {
-        const QString section = QString::number(i);
-        const QString type = file.value(section, TypeKey);
-        if (type != u"G" && type != u"M")
-            continue;
-        entries.append(
-            {firstLine(file.value(section, AddressKey)), firstLine(file.value(section, NameKey)), type});
+    if (count && *count > 0) {
+        // Imis1, Imis2 and Imis3 of each entry, found in one pass over the file.
+        const std::array<QByteArray, 3> keys = {ProfileText::comparableName(AddressKey.toLatin1()),
+                                                ProfileText::comparableName(NameKey.toLatin1()),
+                                                ProfileText::comparableName(TypeKey.toLatin1())};
+        std::vector<std::array<std::optional<QByteArrayView>, 3>> values(*count);
+        ProfileText::scan(
+            bytes, [&](QByteArrayView section) { return entryNumber(section, *count).has_value(); },
+            [&](QByteArrayView section, QByteArrayView key, QByteArrayView value) {
+                auto &entry = values[*entryNumber(section, *count) - 1];
+                for (std::size_t k = 0; k < keys.size(); ++k) {
+                    if (key == keys[k] && !entry[k])
+                        entry[k] = value;
+                }
+            });
+        for (const auto &[address, name, type] : values) {
+            if (type != "G" && type != "M")
+                continue;
+            entries.append({firstLine(GbkCodec::decode(address.value_or(QByteArrayView()))),
+                            firstLine(GbkCodec::decode(name.value_or(QByteArrayView()))),
+                            QString::fromLatin1(*type)});
+        }
     }
+    if (isDamagedListFile(bytes, count, entries.size()))
+        return withheld(Loaded::Outcome::Damaged);
+    if (!count)
+        return {Loaded::Outcome::NoCount, {}};
     return {Loaded::Outcome::Entries, entries};
+}
+
+FavoritesFile::Loaded FavoritesFile::withheld(Loaded::Outcome outcome)
+{
+    m_withheld = true;
+    return {outcome, {}};
 }
 
 FavoritesFile::Saved FavoritesFile::save(const QList<Favorite> &entries)

@@ -17,15 +17,16 @@ public:
     {
         enum class Outcome
         {
-            NoCount,    // no file, or no Incout in it: there is nothing to load
+            NoCount,    // no file, or one of nothing but blanks: there is nothing to load
             Entries,    // the entries of types "G" and "M" among the first Incout sections
-            Unreadable, // the file exists but cannot be read, or its Incout is not a count
+            Unreadable, // the file exists but cannot be read
+            Damaged,    // the file was not written by the program (see isDamagedListFile)
         };
         Outcome outcome;
         QList<Favorite> entries;
     };
 
-    // Reads the whole file once. After an Unreadable load the file is never written by this
+    // Reads the file once. After an Unreadable or Damaged load the file is never written by this
     // object, so that the favourites it may still hold are not overwritten.
     Loaded load();
 
@@ -33,7 +34,7 @@ public:
     {
         Yes,
         Failed,   // the file keeps what it held before
-        Withheld, // not written, since it could not be read
+        Withheld, // not written, since it could not be read or is damaged
     };
 
     // Rewrites the count and sections 1..n in one atomic replace; higher sections stay as they are.
@@ -42,6 +43,8 @@ public:
     QString failureCause() const { return m_lastSave.cause(); }
 
 private:
+    Loaded withheld(Loaded::Outcome outcome);
+
     QString m_path;
     WriteResult m_lastSave;
     bool m_withheld = false;

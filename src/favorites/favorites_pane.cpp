@@ -23,12 +23,15 @@ enum SubItem
 };
 
 const QString AddMoreAddress = QStringLiteral("add");
+// The caption of an entry whose name is blank, so that it can be seen and chosen like any other.
+const QString NoNameCaption = QStringLiteral("(无名称)");
 
 } // namespace
 
 FavoritesPane::FavoritesPane(const AppDir &appDir, Browser &browser, MessageBoxes &messages, QWidget *parent)
     : QWidget(parent), m_appDir(appDir), m_browser(browser), m_messages(messages),
-      m_file(appDir.path(u"\\numlist.cfg"))
+      m_file(appDir.path(u"\\numlist.cfg")),
+      m_filling([this](qsizetype from, qsizetype to) { addLoaded(from, to); })
 {
     ImageList1 = {QIcon(appDir.path(u"\\Data\\Images\\favorite_general.png")),
                   QIcon(appDir.path(u"\\Data\\Images\\favorite_media.png")),
@@ -44,6 +47,8 @@ FavoritesPane::FavoritesPane(const AppDir &appDir, Browser &browser, MessageBoxe
     ListView1->setResizeMode(QListView::Adjust);
     ListView1->setWordWrap(true);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Thousands of captions are measured a batch at a time, between the window's other work.
+    ListView1->setLayoutMode(QListView::Batched);
     ListView1->viewport()->installEventFilter(this);
 
     sc = popupMenu(
@@ -72,6 +77,7 @@ void FavoritesPane::navigateSitesPage(const QString &vendorSiteBase)
 
 void FavoritesPane::网址收藏()
 {
+    m_filling.finish();
     const FavoritesFile::Loaded loaded = m_file.load();
     switch (loaded.outcome) {
     case FavoritesFile::Loaded::Outcome::NoCount:
@@ -81,11 +87,17 @@ void FavoritesPane::网址收藏()
                                           "为免覆盖其中原有的网址，本次运行不会写入这个文件："
                                           "这期间添加、修改和删除的网址都不会保存。"));
         return;
+    case FavoritesFile::Loaded::Outcome::Damaged:
+        m_messages.warning(QStringLiteral("收藏文件 numlist.cfg 已损坏，收藏列表暂时是空的。\n"
+                                          "为免覆盖其中原有的网址，本次运行不会改动这个文件："
+                                          "这期间添加、修改和删除的网址都不会保存。"));
+        return;
     case FavoritesFile::Loaded::Outcome::Entries:
         break;
     }
-    for (const Favorite &entry : loaded.entries)
-        appendEntry(entry);
+    m_loaded = loaded.entries;
+    m_fillAt = ListView1->count();
+    m_filling.start(m_loaded.size());
     window()->show();
     window()->repaint();
     turnLabelEditingOff();
@@ -93,6 +105,7 @@ void FavoritesPane::网址收藏()
 
 bool FavoritesPane::网址保存()
 {
+    m_filling.finish();
     QList<Favorite> entries;
     for (int i = 0; i < ListView1->count(); ++i) {
         if (!isAddMore(*ListView1->item(i)))
@@ -158,7 +171,7 @@ bool FavoritesPane::eventFilter(QObject *watched, QEvent *event)
 void FavoritesPane::openSelected()
 {
     const QListWidgetItem *item = selectedEntry();
-    if (!item || item->text().isEmpty()) {
+    if (!item) {
         m_messages.information(QStringLiteral("请选择要打开的网址!"));
         return;
     }
@@ -171,8 +184,9 @@ void FavoritesPane::openSelected()
 
 void FavoritesPane::modifySelected()
 {
+    m_filling.finish();
     QListWidgetItem *item = selectedEntry();
-    if (!item || item->text().isEmpty()) {
+    if (!item) {
         m_messages.information(QStringLiteral("请选择要修改的网址后再进行修改!"));
         return;
     }
@@ -192,8 +206,9 @@ void FavoritesPane::modifySelected()
 
 void FavoritesPane::deleteSelected()
 {
+    m_filling.finish();
     QListWidgetItem *item = selectedEntry();
-    if (!item || item->text().isEmpty()) {
+    if (!item) {
         m_messages.information(QStringLiteral("请先选择要删除的网址!"));
         return;
     }
@@ -213,6 +228,7 @@ void FavoritesPane::deleteSelected()
 
 void FavoritesPane::addThroughDialog()
 {
+    m_filling.finish();
     FavoriteDialog Form2(FavoriteDialog::Purpose::Add, m_appDir, this);
     if (Form2.exec() != QDialog::Accepted)
         return;
@@ -233,10 +249,26 @@ bool FavoritesPane::isAddMore(const QListWidgetItem &item)
 
 void FavoritesPane::appendEntry(const Favorite &entry)
 {
-    auto *item = new QListWidgetItem(ImageList1[entry.type == u"G" ? 0 : 1], entry.name, ListView1);
+    ListView1->addItem(newItem(entry));
+}
+
+QListWidgetItem *FavoritesPane::newItem(const Favorite &entry) const
+{
+    // Made whole before it joins the list: every change to an item in a list is announced to the view.
+    auto *item = new QListWidgetItem(ImageList1[entry.type == u"G" ? 0 : 1],
+                                     entry.name.trimmed().isEmpty() ? NoNameCaption : entry.name);
     item->setData(AddressItem, entry.address);
     item->setData(NameItem, entry.name);
     item->setData(TypeItem, entry.type);
+    return item;
+}
+
+void FavoritesPane::addLoaded(qsizetype from, qsizetype to)
+{
+    for (qsizetype i = from; i < to; ++i)
+        ListView1->insertItem(m_fillAt++, newItem(m_loaded[i]));
+    if (to == m_loaded.size())
+        m_loaded.clear();
 }
 
 void FavoritesPane::removeAddMore()

@@ -3,6 +3,7 @@
 #include "core/app_dir.h"
 #include "favorites/favorite.h"
 #include "favorites/favorites_file.h"
+#include "platform/chunked_fill.h"
 
 #include <QIcon>
 #include <QWidget>
@@ -26,7 +27,8 @@ public:
 
     void navigateSitesPage(const QString &vendorSiteBase);
 
-    // Appends the entries of numlist.cfg to the list, then shows the window.
+    // Appends the entries of numlist.cfg to the list, then shows the window. A long list goes on
+    // filling a chunk at a time once this returns; every command of the pane waits for its end.
     void 网址收藏();
     // Writes the list's entries to numlist.cfg; false, the user told, when they could not be kept.
     bool 网址保存();
@@ -55,6 +57,9 @@ private:
     QListWidgetItem *selectedEntry() const;
     static bool isAddMore(const QListWidgetItem &item);
     void appendEntry(const Favorite &entry);
+    QListWidgetItem *newItem(const Favorite &entry) const;
+    // Puts the loaded entries from to to - 1 into the list, where the load began.
+    void addLoaded(qsizetype from, qsizetype to);
     void removeAddMore();
     // The list changed: saves it and puts the add-more entry back at its end.
     void saveChangedList();
@@ -63,4 +68,7 @@ private:
     Browser &m_browser;
     MessageBoxes &m_messages;
     FavoritesFile m_file;
+    QList<Favorite> m_loaded; // the entries of the last load, while they fill the list
+    int m_fillAt = 0;         // the row where the next of them goes
+    ChunkedFill m_filling;
 };

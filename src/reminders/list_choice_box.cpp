@@ -16,11 +16,29 @@ ListChoiceBox::ListChoiceBox(QWidget *parent) : QComboBox(parent)
     });
 }
 
-void ListChoiceBox::showText(const QString &text)
+int ListChoiceBox::indexOfNumber(const QString &text) const
 {
     bool isNumber = false;
     const int number = text.trimmed().toInt(&isNumber);
-    const int index = isNumber ? findText(QString::number(number)) : -1;
+    return isNumber ? findText(QString::number(number)) : -1;
+}
+
+void ListChoiceBox::settleTyping(const QString &chosenText)
+{
+    if (!m_typed)
+        return;
+    const int index = indexOfNumber(currentText());
+    if (index < 0) {
+        showText(chosenText);
+        return;
+    }
+    showText(itemText(index));
+    Q_EMIT chosen(itemText(index));
+}
+
+void ListChoiceBox::showText(const QString &text)
+{
+    const int index = indexOfNumber(text);
     if (index >= 0)
         setCurrentIndex(index);
     setEditText(text);

@@ -8,10 +8,12 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 
 namespace {
 
@@ -39,6 +41,17 @@ QLabel *unitLabel(QWidget *parent, const char *name, const char *caption, QPoint
     font.setBold(true);
     result->setFont(font);
     return result;
+}
+
+// Room for every day of the month in the calendar's place: day names of one character, and rows and
+// columns that share the view's room rather than keep a size of their own, which would leave days
+// out of sight and scroll the grid under the pointer when a day at its edge is clicked.
+void showWholeMonth(QCalendarWidget *calendar)
+{
+    calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    auto *grid = calendar->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+    grid->horizontalHeader()->setMinimumSectionSize(0);
+    grid->verticalHeader()->setMinimumSectionSize(0);
 }
 
 ListChoiceBox *numberList(QWidget *parent, const char *name, int last, QPoint place)
@@ -69,6 +82,7 @@ ReminderDialog::ReminderDialog(Purpose purpose, MessageBoxes &messages, const Cl
     MonthView1 = named(new QCalendarWidget(Frame1), "MonthView1");
     MonthView1->setGeometry(8, 22, 201, 160);
     MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    showWholeMonth(MonthView1);
     Label3 = label(Frame1, "Label3", QRect(2, 186, 213, 18));
     Label3->setAlignment(Qt::AlignCenter);
 
@@ -108,6 +122,9 @@ ReminderDialog::ReminderDialog(Purpose purpose, MessageBoxes &messages, const Cl
     connect(Combo2, &ListChoiceBox::chosen, this, &ReminderDialog::chooseMinute);
     connect(Combo1, &QComboBox::editTextChanged, this, [this] { emptyUnlessNumber(Combo1); });
     connect(Combo2, &QComboBox::editTextChanged, this, [this] { emptyUnlessNumber(Combo2); });
+    // Once the typing ends the boxes show the time the label holds, never one the dialog would not save.
+    connect(Combo1->lineEdit(), &QLineEdit::editingFinished, this, [this] { Combo1->settleTyping(m_xs); });
+    connect(Combo2->lineEdit(), &QLineEdit::editingFinished, this, [this] { Combo2->settleTyping(m_fz); });
     connect(Command1, &QPushButton::clicked, this, &ReminderDialog::confirm);
 
     if (creating)
@@ -155,6 +172,9 @@ void ReminderDialog::emptyUnlessNumber(ListChoiceBox *box)
 
 void ReminderDialog::confirm()
 {
+    // Typing that has not ended yet ends here, so that what is saved is what the boxes show.
+    Combo1->settleTyping(m_xs);
+    Combo2->settleTyping(m_fz);
     // The modify dialog checks as the new one does: a time with an hour but no minute would
     // never come due, and nothing would say so.
     if (!Label4->text().contains(u':')) {

@@ -2,15 +2,18 @@
 
 #include "core/file_read.h"
 #include "core/gbk_codec.h"
-#include "core/number_conversions.h"
+#include "core/list_file_rules.h"
+#include "core/profile_snapshot.h"
 #include "core/profile_text.h"
-#include "reminders/numeric_text.h"
 
 #include <array>
+#include <vector>
 
 namespace {
 
 constexpr int ColumnCount = 4;
+const QString CountSection = QStringLiteral("统计项");
+const QString RowCountKey = QStringLiteral("总行数");
 
 // "第" + c + the suffix, for each column c: 第1列 ... 第4列.
 std::array<QByteArray, ColumnCount> columnNames(const QByteArray &ordinal, const QByteArray &suffix)
@@ -27,8 +30,8 @@ std::array<QByteArray, ColumnCount> columnNames(const QByteArray &ordinal, const
 // ProfileRead reads it and every change lands where ProfileWrite puts it.
 struct GbkNames
 {
-    QByteArray countSection = GbkCodec::encode(u"统计项");
-    QByteArray rowCountKey = GbkCodec::encode(u"总行数");
+    QByteArray countSection = GbkCodec::encode(CountSection);
+    QByteArray rowCountKey = GbkCodec::encode(RowCountKey);
     QByteArray columnCountKey = GbkCodec::encode(u"总列数");
     QByteArray ordinal = GbkCodec::encode(u"第");
     QByteArray row = GbkCodec::encode(u"行");
@@ -38,20 +41,33 @@ struct GbkNames
 
     // [第12行]
     QByteArray rowSection(qsizetype n) const { return ordinal + QByteArray::number(n) + row; }
+    // 12 for [第12行], when that is one of rows 1 to count.
+    std::optional<int> rowNumber(QByteArrayView section, int count) const
+    {
+        if (!section.startsWith(ordinal) || !section.endsWith(row))
+            return std::nullopt;
+        return entryNumber(section.sliced(ordinal.size(), section.size() - ordinal.size() - row.size()),
+                           count);
+    }
     // 第2列
     const QByteArray &columnKey(int c) const { return columnKeys[c - 1]; }
     // 第3列全文
     const QByteArray &wholeTextKey(int c) const { return wholeTextKeys[c - 1]; }
+    // Where a key's value goes among a row's values: its four column keys, then their four
+    // whole-text keys.
+    std::optional<int> slotOf(QByteArrayView key) const
+    {
+        for (int c = 1; c <= ColumnCount; ++c) {
+            if (key == columnKey(c))
+                return c - 1;
+            if (key == wholeTextKey(c))
+                return ColumnCount + c - 1;
+        }
+        return std::nullopt;
+    }
     // False when no line of the file can hold a whole-text key.
     bool mayHoldWholeText(const QByteArray &file) const { return file.contains(whole); }
 };
-
-// A read gives the text before the first NUL, as the fixed buffers of the file's readers do.
-QString decoded(QByteArrayView value)
-{
-    const qsizetype nul = value.indexOf('\0');
-    return GbkCodec::decode(nul < 0 ? value : value.first(nul));
-}
 
 qsizetype lineBreakIn(const QString &text)
 {
@@ -105,44 +121,49 @@ ReminderFile::ReminderFile(QString path) : m_path(std::move(path)) {}
 ReminderFile::Loaded ReminderFile::load()
 {
     const FileRead read = readGbkFile(m_path, FileKind::Reminders);
-    if (!read.isUsable()) {
-        m_withheld = true;
-        return {std::nullopt, true};
-    }
-    ProfileText file(read.bytes);
-    file.index();
+    if (!read.isUsable())
+        return withheld(Loaded::Problem::Unreadable);
+    const QByteArray &bytes = read.bytes;
     const GbkNames names;
-    const std::optional<QByteArrayView> countValue = file.value(names.countSection, names.rowCountKey);
-    const std::optional<double> number =
-        numericValue(countValue ? decoded(*countValue) : QStringLiteral("0"));
-    const std::optional<qint16> count = number ? toInt16(*number) : std::nullopt;
-    // A count that is no number from 0 to 32767 was not written by the program; loading nothing
-    // from it would let the next save remove the rows that the file may still hold.
-    if (!count || *count < 0) {
-        m_withheld = true;
-        return {count ? std::optional<QList<ReminderRow>>(QList<ReminderRow>()) : std::nullopt, true};
-    }
-    if (*count == 0)
+    // Only the count's section and the sections of the rows it counts are read, never an index of
+    // the whole file: a large file of stale sections costs one pass over it.
+    const QByteArray countSection = ProfileText::comparableName(names.countSection);
+    const ProfileSnapshot counts(bytes, [&](QByteArrayView section) { return section == countSection; });
+    const std::optional<int> count = storedCount(counts.value(CountSection, RowCountKey));
+    if (isDamagedListFile(bytes, count, count.value_or(0)))
+        return withheld(Loaded::Problem::Damaged);
+    if (!count || *count == 0)
         return {};
 
-    // Most files hold no text with line breaks: their rows need not be searched for one.
-    const bool anyWholeText = names.mayHoldWholeText(read.bytes);
+    // The values of row i: its four column keys, then their four whole-text keys.
+    std::vector<std::array<std::optional<QByteArrayView>, 2 * ColumnCount>> values(*count);
+    ProfileText::scan(
+        bytes, [&](QByteArrayView section) { return names.rowNumber(section, *count).has_value(); },
+        [&](QByteArrayView section, QByteArrayView key, QByteArrayView value) {
+            auto &row = values[*names.rowNumber(section, *count) - 1];
+            if (const std::optional<int> slot = names.slotOf(key); slot && !row[*slot])
+                row[*slot] = value;
+        });
     QList<ReminderRow> rows;
     rows.reserve(*count);
-    for (int i = 1; i <= *count; ++i) {
-        const QByteArray section = names.rowSection(i);
+    for (const auto &row : values) {
         std::array<QString, ColumnCount> fields;
-        for (int c = 1; c <= ColumnCount; ++c) {
-            const std::optional<QByteArrayView> whole =
-                anyWholeText ? file.value(section, names.wholeTextKey(c)) : std::nullopt;
+        for (int c = 0; c < ColumnCount; ++c) {
+            const std::optional<QByteArrayView> &whole = row[ColumnCount + c];
             if (whole && !whole->isEmpty())
-                fields[c - 1] = unescaped(decoded(*whole));
-            else if (const std::optional<QByteArrayView> value = file.value(section, names.columnKey(c)))
-                fields[c - 1] = decoded(*value);
+                fields[c] = unescaped(GbkCodec::decode(*whole));
+            else if (row[c])
+                fields[c] = GbkCodec::decode(*row[c]);
         }
         rows.append({fields[0], fields[1], fields[2], fields[3]});
     }
-    return {rows, false};
+    return {rows};
+}
+
+ReminderFile::Loaded ReminderFile::withheld(Loaded::Problem problem)
+{
+    m_withheld = true;
+    return {std::nullopt, problem};
 }
 
 ReminderFile::Saved ReminderFile::save(const QList<ReminderRow> &rows)

@@ -21,33 +21,42 @@ public:
 
     struct Loaded
     {
-        // The rows that replace the list; nothing when the list is to stay as it is (no file, no
-        // count or a count of 0, or a count that is no count).
+        enum class Problem
+        {
+            None,
+            Unreadable, // the file exists but cannot be read
+            Damaged,    // the file was not written by the program (see isDamagedListFile)
+        };
+        // The rows that replace the list; nothing when the list is to stay as it is (no file, a
+        // count of 0, or a file with a problem).
         std::optional<QList<ReminderRow>> rows;
-        // The file exists but could not be read, or its count is not one the program writes:
-        // this object then never writes or removes it, so that the reminders it may hold survive.
-        bool unreadable = false;
+        // After a problem this object never writes or removes the file, so that the reminders it
+        // may hold survive.
+        Problem problem = Problem::None;
     };
 
-    // Reads the whole file once.
+    // Reads the file once.
     Loaded load();
 
     enum class Saved
     {
         Yes,
         Failed,   // the file keeps what it held before
-        Withheld, // not touched, since it could not be read
+        Withheld, // not touched, since it could not be read or is damaged
     };
 
     // Writes the count and sections 1..n in one atomic replace; sections beyond n stay as they
     // are and are never read. An empty list removes the file (a missing one is no failure).
     Saved save(const QList<ReminderRow> &rows);
-    // Removes the file; a missing one is no failure.
+    // Removes the file; a missing one is no failure. A read-only file fails, as a write to it
+    // would: the user who made it so wants it kept.
     Saved remove();
     // Why the last save or removal Failed, in the user's words (saveFailureCause).
     QString failureCause() const { return m_lastSave.cause(); }
 
 private:
+    Loaded withheld(Loaded::Problem problem);
+
     QString m_path;
     WriteResult m_lastSave;
     bool m_withheld = false;

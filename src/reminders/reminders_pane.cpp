@@ -44,7 +44,8 @@ QDateTime wholeSecond(const QDateTime &moment)
 
 RemindersPane::RemindersPane(const AppDir &appDir, MessageBoxes &messages, const Clock &clock,
                              QWidget *parent)
-    : QWidget(parent), m_messages(messages), m_clock(clock), m_file(appDir.path(u"\\ABC.ini"))
+    : QWidget(parent), m_messages(messages), m_clock(clock), m_file(appDir.path(u"\\ABC.ini")),
+      m_filling([this](qsizetype from, qsizetype to) { addLoaded(from, to); })
 {
     Command7 = new QPushButton(QStringLiteral("新建提醒"), this);
     Command7->setObjectName(QStringLiteral("Command7"));
@@ -116,22 +117,34 @@ QPushButton *RemindersPane::presetButton(const char *name, const char *caption, 
 void RemindersPane::提醒列表读取()
 {
     const ReminderFile::Loaded loaded = m_file.load();
-    if (loaded.unreadable)
+    switch (loaded.problem) {
+    case ReminderFile::Loaded::Problem::None:
+        break;
+    case ReminderFile::Loaded::Problem::Unreadable:
         m_messages.warning(QStringLiteral("无法读取提醒文件 ABC.ini，提醒列表暂时是空的。\n"
                                           "为免删除其中原有的提醒，本次运行不会写入或删除这个文件："
                                           "这期间新建、修改和删除的提醒都不会保存。"));
+        break;
+    case ReminderFile::Loaded::Problem::Damaged:
+        m_messages.warning(QStringLiteral("提醒文件 ABC.ini 已损坏，提醒列表暂时是空的。\n"
+                                          "为免删除其中原有的提醒，本次运行不会改动或删除这个文件："
+                                          "这期间新建、修改和删除的提醒都不会保存。"));
+        break;
+    }
     if (!loaded.rows)
         return;
     removeAllRows();
-    QList<QTreeWidgetItem *> items;
-    items.reserve(loaded.rows->size());
-    for (const ReminderRow &row : *loaded.rows)
-        items.append(newItem(row));
-    ListView2->addTopLevelItems(items);
+    m_loaded = *loaded.rows;
+    m_filling.start(m_loaded.size());
+    m_changed = false;
 }
 
 void RemindersPane::提醒列表保存()
 {
+    m_filling.finish();
+    // An empty list that nobody emptied leaves the file alone: a count of 0 may stand over rows.
+    if (!m_changed && m_rows.isEmpty())
+        return;
     report(m_file.save(rows()));
 }
 
@@ -142,6 +155,7 @@ void RemindersPane::turnLabelEditingOff()
 
 void RemindersPane::onTimer1()
 {
+    m_filling.finish();
     const QDateTime now = m_clock.now();
     // Armed before the check, so that the clock keeps ticking while a pop-up of it is open.
     Timer1->start(1000 - now.time().msec());
@@ -217,15 +231,18 @@ ReminderDialog *RemindersPane::newDialog()
 
 void RemindersPane::createReminder(ReminderRow row)
 {
+    m_filling.finish();
     row.xh = QString::number(ListView2->topLevelItemCount() + 1);
     addRow(row, 0);
-    提醒列表保存();
+    listChanged();
 }
 
 void RemindersPane::modifySelected()
 {
+    m_filling.finish();
+    // A row is found by its identity, not by its texts: a row without a number is a row all the same.
     const QTreeWidgetItem *item = selectedRow();
-    if (!item || item->text(xh).isEmpty()) {
+    if (!item) {
         m_messages.information(QStringLiteral("请选择要修改的提醒在进行修改!"));
         return;
     }
@@ -239,30 +256,33 @@ void RemindersPane::modifySelected()
         changed.xh = number;
         addRow(changed, 0);
         removeRow(id);
-        提醒列表保存();
+        listChanged();
     });
     Form5.exec();
 }
 
 void RemindersPane::deleteSelected()
 {
+    m_filling.finish();
     const QTreeWidgetItem *item = selectedRow();
-    if (!item || item->text(xh).isEmpty()) {
+    if (!item) {
         m_messages.information(QStringLiteral("请选择要删除的提醒在进行删除!"));
         return;
     }
     removeRow(idOf(*item));
-    提醒列表保存();
+    listChanged();
 }
 
 void RemindersPane::clearList()
 {
+    m_filling.finish();
     if (m_rows.isEmpty()) {
         m_messages.information(QStringLiteral("没有内容!无需清空!"));
         return;
     }
     if (!m_messages.askYesNo(QStringLiteral("确定要清空内容吗?")))
         return;
+    m_changed = true;
     report(m_file.remove());
     removeAllRows();
     m_messages.information(QStringLiteral("提醒列表已清空!"));
@@ -288,7 +308,7 @@ void RemindersPane::checkReminders(const QStringList &seconds)
         m_messages.information(row.alarmText(), AlarmTitle);
         if (Check1->isChecked() && m_rows.contains(id)) {
             removeRow(id);
-            提醒列表保存();
+            listChanged();
         }
         // A pop-up that stays open past its second hands the rest of the list to the ticks that
         // ran meanwhile: the later seconds are theirs.
@@ -316,8 +336,21 @@ void RemindersPane::removeRow(quint64 id)
     delete m_rows.take(id);
 }
 
+void RemindersPane::addLoaded(qsizetype from, qsizetype to)
+{
+    QList<QTreeWidgetItem *> items;
+    items.reserve(to - from);
+    for (qsizetype i = from; i < to; ++i)
+        items.append(newItem(m_loaded[i]));
+    ListView2->addTopLevelItems(items);
+    if (to == m_loaded.size())
+        m_loaded.clear();
+}
+
 void RemindersPane::removeAllRows()
 {
+    m_filling.cancel();
+    m_loaded.clear();
     m_rows.clear();
     ListView2->clear();
 }
@@ -342,11 +375,20 @@ QList<ReminderRow> RemindersPane::rows() const
     return result;
 }
 
+void RemindersPane::listChanged()
+{
+    m_changed = true;
+    提醒列表保存();
+}
+
 void RemindersPane::report(ReminderFile::Saved saved)
 {
-    if (saved == ReminderFile::Saved::Yes)
+    if (saved == ReminderFile::Saved::Yes) {
         m_failureShown = false;
-    if (saved != ReminderFile::Saved::Failed || m_failureShown)
+        m_changed = false;
+    }
+    // A list that did not change since it was loaded or last kept loses nothing when a save fails.
+    if (saved != ReminderFile::Saved::Failed || m_failureShown || !m_changed)
         return;
     // Said once, not at every change, until a save succeeds again.
     m_failureShown = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app_dir.h"
+#include "platform/chunked_fill.h"
 #include "reminders/reminder_file.h"
 #include "reminders/reminder_row.h"
 
@@ -39,11 +40,12 @@ public:
     // The clock starts at once: its first tick falls at the start of the next second.
     RemindersPane(const AppDir &appDir, MessageBoxes &messages, const Clock &clock, QWidget *parent);
 
-    // Replaces the list by the rows of ABC.ini, when it names any. A file that cannot be read is
-    // reported once and left alone for the rest of the run.
+    // Replaces the list by the rows of ABC.ini, when it names any. A file that cannot be read or is
+    // damaged is reported once and left alone for the rest of the run. A long list goes on filling
+    // a chunk at a time once this returns; everything that reads the list waits for its end.
     void 提醒列表读取();
-    // Writes the list to ABC.ini, or removes the file when the list is empty. Runs after every
-    // change and at close; the user is told when the list could not be kept.
+    // Writes the list to ABC.ini, or removes the file when the list was emptied. Runs after every
+    // change and at close; the user is told when changes of the list could not be kept.
     void 提醒列表保存();
     // The user cannot edit the rows in place.
     void turnLabelEditingOff();
@@ -91,12 +93,16 @@ private:
     // pop-up finds the row it was opened for wherever it stands by then, or learns it is gone.
     void addRow(const ReminderRow &row, int position);
     QTreeWidgetItem *newItem(const ReminderRow &row);
+    // Puts the loaded rows from to to - 1 at the end of the list.
+    void addLoaded(qsizetype from, qsizetype to);
     void removeRow(quint64 id);
     void removeAllRows();
     static quint64 idOf(const QTreeWidgetItem &item);
     QTreeWidgetItem *selectedRow() const;
     QList<ReminderRow> rows() const;
 
+    // The list changed: it is saved at once.
+    void listChanged();
     void report(ReminderFile::Saved saved);
 
     MessageBoxes &m_messages;
@@ -107,4 +113,7 @@ private:
     QDateTime m_lastChecked; // the second the last check was for
     QPointer<ReminderDialog> m_newDialog;
     bool m_failureShown = false; // since the last save that succeeded
+    bool m_changed = false;      // since the list was loaded or last kept
+    QList<ReminderRow> m_loaded; // the rows of the last load, while they fill the list
+    ChunkedFill m_filling;
 };

@@ -259,7 +259,7 @@ private Q_SLOTS:
         QVERIFY(!settingsSaved);
         QCOMPARE(favouritesLoaded.outcome, FavoritesFile::Loaded::Outcome::Unreadable);
         QCOMPARE(favouritesSaved, FavoritesFile::Saved::Withheld);
-        QVERIFY(remindersLoaded.unreadable);
+        QCOMPARE(remindersLoaded.problem, ReminderFile::Loaded::Problem::Unreadable);
         QCOMPARE(remindersSaved, ReminderFile::Saved::Withheld);
         QCOMPARE(remindersRemoved, ReminderFile::Saved::Withheld);
         QVERIFY(titles.isEmpty());

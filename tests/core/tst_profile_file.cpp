@@ -79,6 +79,8 @@ private Q_SLOTS:
     void failedWriteKeepsOldFile();
     void writeManyEqualsSingleWrites_data();
     void writeManyEqualsSingleWrites();
+    void batchWithARefusedEntryWritesNothing_data();
+    void batchWithARefusedEntryWritesNothing();
     void fullDiskFailsTheWrite_data();
     void fullDiskFailsTheWrite();
     void readErrorFailsTheWrite_data();
@@ -401,16 +403,11 @@ void TestProfileFile::writeManyEqualsSingleWrites_data()
                                 << QList<ProfileEntry>{{"a", "y", "2"}, {"b", "y", "3"}, {"c", "q", "4"},
                                                        {"c", "r", "5"}, {"d", "k", "6"}, {"a", "x", "7"},
                                                        {"B", "z", "8"}};
-    QTest::newRow("refused entries in between")
-        << QByteArray("[a]\r\nk=1\r\n")
-        << QList<ProfileEntry>{{"a", "k", "2"}, {"a", "bad=key", "3"}, {"b", "k", "x\r\ny"}, {"b", "k", "4"}};
-    QTest::newRow("nothing storable")
-        << QByteArray("[a]\r\nk=1\r\n") << QList<ProfileEntry>{{"a]", "k", "1"}, {"a", "", "1"}};
 
     // Many mixed writes over a file that already holds some of the names.
     QRandomGenerator random(20130524);
     const QStringList sections = {"第1行", "第2行", "Abc", "aBC", "乤", "丄", "乚", "统计项"};
-    const QStringList keys = {"第1列", "第2列", "K", "k", "x", "总行数", "a=b"};
+    const QStringList keys = {"第1列", "第2列", "K", "k", "x", "总行数", "k[1]"};
     QList<ProfileEntry> entries;
     for (int i = 0; i < 400; ++i) {
         entries.append({sections[random.bounded(int(sections.size()))],
@@ -440,6 +437,46 @@ void TestProfileFile::writeManyEqualsSingleWrites()
     QCOMPARE(written, allWritten);
     QCOMPARE(QFile::exists(many.path(Ini)), QFile::exists(one.path(Ini)));
     QCOMPARE(many.read(Ini), one.read(Ini));
+}
+
+void TestProfileFile::batchWithARefusedEntryWritesNothing_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QList<ProfileEntry>>("entries");
+
+    // A favourite renamed with a pasted line break, moved to the end as the modify dialog does: had
+    // the other keys been written, [3] would hold the first's address beside the third's name.
+    const QByteArray favourites = "[MEUserData]\r\nIncout=3\r\n"
+                                  "[1]\r\nImis1=http://a.cn\r\nImis2=a\r\nImis3=G\r\n"
+                                  "[2]\r\nImis1=http://b.cn\r\nImis2=b\r\nImis3=G\r\n"
+                                  "[3]\r\nImis1=http://c.cn\r\nImis2=c\r\nImis3=G\r\n";
+    QTest::newRow("a name with a line break among good entries")
+        << favourites << QList<ProfileEntry>{{"MEUserData", "Incout", "3"}, {"1", "Imis1", "http://b.cn"},
+                                             {"1", "Imis2", "b"},           {"1", "Imis3", "G"},
+                                             {"2", "Imis1", "http://c.cn"}, {"2", "Imis2", "c"},
+                                             {"2", "Imis3", "G"},           {"3", "Imis1", "http://a.cn"},
+                                             {"3", "Imis2", "a\nx"},        {"3", "Imis3", "G"}};
+    QTest::newRow("refused entries in between")
+        << QByteArray("[a]\r\nk=1\r\n")
+        << QList<ProfileEntry>{{"a", "k", "2"}, {"a", "bad=key", "3"}, {"b", "k", "x\r\ny"}, {"b", "k", "4"}};
+    QTest::newRow("the last entry refused")
+        << QByteArray("[a]\r\nk=1\r\n") << QList<ProfileEntry>{{"a", "k", "2"}, {"a]", "k", "3"}};
+    QTest::newRow("nothing storable")
+        << QByteArray("[a]\r\nk=1\r\n") << QList<ProfileEntry>{{"a]", "k", "1"}, {"a", "", "1"}};
+    QTest::newRow("no file is created") << noFile << QList<ProfileEntry>{{"a", "k", "1"}, {"b", "k\r", "1"}};
+}
+
+void TestProfileFile::batchWithARefusedEntryWritesNothing()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QList<ProfileEntry>, entries);
+    TempAppDir dir;
+    writeFixture(dir, file);
+
+    QVERIFY(!ProfileWriteMany(entries, dir.path(Ini), FileKind::Settings));
+
+    QCOMPARE(QFile::exists(dir.path(Ini)), !file.isNull());
+    QCOMPARE(dir.read(Ini), file);
 }
 
 void TestProfileFile::fullDiskFailsTheWrite_data()

@@ -164,7 +164,7 @@ std::optional<int> SavedFileKind::load()
     }
     case Kind::Reminders: {
         const ReminderFile::Loaded loaded = m_reminders.load();
-        if (loaded.unreadable || !loaded.rows)
+        if (loaded.problem != ReminderFile::Loaded::Problem::None || !loaded.rows)
             return std::nullopt;
         return contentMatching(*loaded.rows, reminders);
     }

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,15 @@ inline void typeInto(QLineEdit *box, const QString &text)
         commit.setCommitString(c);
         QCoreApplication::sendEvent(box, &commit);
     }
+}
+
+// Replaces the box's text by pasting it from the clipboard, line breaks and all.
+inline void pasteInto(QLineEdit *box, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
 inline QLineEdit *box(const QWidget &dialog, const char *name)

@@ -145,6 +145,50 @@ private Q_SLOTS:
             QCOMPARE(dialog.favorite(), (Favorite{address, name, u"G"_s}));
     }
 
+    // Text pasted with its line breaks: a name shows, and is kept as, one line with a blank for each
+    // break; an address is refused, since a blank in its place would make another address of it.
+    void pastedLineBreaks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("nameShown");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("accepted");
+
+        QTest::newRow("name with a line feed")
+            << u"新闻\n头条"_s << u"http://news.cn"_s << u"新闻 头条"_s << u"请补全信息.."_s << true;
+        QTest::newRow("name with CR LF and a trailing break")
+            << u"新闻\r\n头条\r\n"_s << u"http://news.cn"_s << u"新闻 头条 "_s << u"请补全信息.."_s << true;
+        QTest::newRow("name with a lone CR")
+            << u"新\r闻"_s << u"http://news.cn"_s << u"新 闻"_s << u"请补全信息.."_s << true;
+        QTest::newRow("address with a line break") << u"新闻"_s << u"http://news.cn/\r\nindex.html"_s
+                                                   << u"新闻"_s << u"网址中不能有换行!"_s << false;
+    }
+    void pastedLineBreaks()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, address);
+        QFETCH(QString, nameShown);
+        QFETCH(QString, status);
+        QFETCH(bool, accepted);
+        TempAppDir dir(TempAppDir::Content::ShippedData);
+        FavoriteDialog dialog(FavoriteDialog::Purpose::Add, dir.appDir(), nullptr);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+        pasteInto(box(dialog, "Text2"), name);
+        pasteInto(box(dialog, "Text1"), address);
+        QCOMPARE(box(dialog, "Text2")->text(), nameShown);
+        click(dialog, "Command1");
+
+        QCOMPARE(statusText(dialog), status);
+        QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+        QCOMPARE(box(dialog, "Text1")->text(), address);
+        if (accepted)
+            QCOMPARE(dialog.favorite(), (Favorite{address, nameShown, u"G"_s}));
+    }
+
     void acceptedEntryKeepsItsType()
     {
         TempAppDir dir(TempAppDir::Content::ShippedData);

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void saveWritesTheLayout_data();
     void saveWritesTheLayout();
     void savedEntriesLoadBack();
+    void nameWithALineBreakWritesNothing();
     void failedSaveKeepsTheFile();
     void saveIntoVanishedFolderFails();
 };
@@ -43,8 +44,8 @@ void TestFavoritesFile::load_data()
     QTest::addColumn<QList<Favorite>>("entries");
 
     QTest::newRow("no file") << noFile << Outcome::NoCount << QList<Favorite>();
-    QTest::newRow("no count") << sectionsOf(2) << Outcome::NoCount << QList<Favorite>();
-    QTest::newRow("empty count") << countSection("") + sectionsOf(2) << Outcome::NoCount << QList<Favorite>();
+    QTest::newRow("empty file") << QByteArray("") << Outcome::NoCount << QList<Favorite>();
+    QTest::newRow("blank lines only") << QByteArray(" \r\n\r\n") << Outcome::NoCount << QList<Favorite>();
     QTest::newRow("Incout 0") << countSection("0") + sectionsOf(2) << Outcome::Entries << QList<Favorite>();
     QTest::newRow("Incout 2 of five sections")
         << countSection("2") + sectionsOf(5) << Outcome::Entries << QList<Favorite>{NewsEntry, MusicEntry};
@@ -71,16 +72,33 @@ void TestFavoritesFile::load_data()
         << Outcome::Entries
         << QList<Favorite>{
                {QStringLiteral("http://a.cn/新 闻"), QStringLiteral("新闻=头条"), QStringLiteral("G")}};
-    QTest::newRow("count not a number")
-        << countSection("abc") + sectionsOf(2) << Outcome::Unreadable << QList<Favorite>();
-    QTest::newRow("negative count") << countSection("-1") + sectionsOf(2) << Outcome::Unreadable
-                                    << QList<Favorite>();
-    QTest::newRow("count beyond 16 bits")
-        << countSection("32768") + sectionsOf(2) << Outcome::Unreadable << QList<Favorite>();
-    QTest::newRow("count with a fraction")
-        << countSection("2.5") + sectionsOf(2) << Outcome::Unreadable << QList<Favorite>();
     QTest::newRow("largest count") << countSection("32767") + sectionsOf(1) << Outcome::Entries
                                    << QList<Favorite>{NewsEntry};
+    QTest::newRow("only the first section of an entry counts")
+        << countSection("1") + sectionsOf(1) + entrySection(1, "http://music.com", Music, "M")
+        << Outcome::Entries << QList<Favorite>{NewsEntry};
+    QTest::newRow("names in other cases")
+        << QByteArray("[meuserdata]\r\nINCOUT=1\r\n[1]\r\nIMIS1=http://news.cn\r\nimis2=") + News +
+               "\r\nImIs3=G\r\n"
+        << Outcome::Entries << QList<Favorite>{NewsEntry};
+
+    // A count the program did not write, or none over entries, says nothing of how many entries
+    // the file holds: the file is left alone, whatever entries it has.
+    for (const char *count : {"abc", "-1", "-0", "+2", "2.0", "2.5", "32768", ""})
+        QTest::newRow(qPrintable(QStringLiteral("count \"%1\"").arg(QLatin1String(count))))
+            << countSection(count) + sectionsOf(2) << Outcome::Damaged << QList<Favorite>();
+    QTest::newRow("no count over entries") << sectionsOf(2) << Outcome::Damaged << QList<Favorite>();
+    QTest::newRow("a count and no entry of a known type")
+        << countSection("2") + entrySection(1, "http://news.cn", News, "g") +
+               entrySection(2, "http://music.com", Music, "X")
+        << Outcome::Damaged << QList<Favorite>();
+    QTest::newRow("a NUL byte inside a name")
+        << countSection("2") + entrySection(1, "http://news.cn", News.first(2) + '\0' + News.sliced(2), "G") +
+               entrySection(2, "http://music.com", Music, "M")
+        << Outcome::Damaged << QList<Favorite>();
+    QTest::newRow("NUL bytes between entries") << countSection("2") + sectionsOf(1) + QByteArray(4096, '\0') +
+                                                      entrySection(2, "http://music.com", Music, "M")
+                                               << Outcome::Damaged << QList<Favorite>();
 }
 
 void TestFavoritesFile::load()
@@ -109,30 +127,35 @@ void TestFavoritesFile::loadKeepsWholeValues()
 
 void TestFavoritesFile::unreadableFileIsNeverWritten_data()
 {
-    QTest::addColumn<QByteArray>("damagedCount"); // null: a folder stands where the file should be
+    QTest::addColumn<QByteArray>("file"); // null: a folder stands where the file should be
+    QTest::addColumn<Outcome>("outcome");
 
-    QTest::newRow("folder in the file's place") << QByteArray();
-    QTest::newRow("damaged Incout") << QByteArray("2x");
+    QTest::newRow("folder in the file's place") << QByteArray() << Outcome::Unreadable;
+    QTest::newRow("damaged Incout") << countSection("2x") + sectionsOf(3) << Outcome::Damaged;
+    QTest::newRow("no Incout") << sectionsOf(3) << Outcome::Damaged;
+    QTest::newRow("NUL bytes between entries")
+        << fileOf(1) + QByteArray(4096, '\0') + sectionsOf(3).sliced(sectionsOf(1).size())
+        << Outcome::Damaged;
 }
 
 void TestFavoritesFile::unreadableFileIsNeverWritten()
 {
-    QFETCH(QByteArray, damagedCount);
+    QFETCH(QByteArray, file);
+    QFETCH(Outcome, outcome);
     TempAppDir dir;
-    const QByteArray old = countSection(damagedCount) + sectionsOf(3);
-    if (damagedCount.isNull())
+    if (file.isNull())
         QVERIFY(QDir().mkpath(dir.path(File)));
     else
-        dir.write(File, old);
+        dir.write(File, file);
 
-    FavoritesFile file(dir.path(File));
-    QCOMPARE(file.load().outcome, Outcome::Unreadable);
-    QCOMPARE(file.save({SearchEntry}), FavoritesFile::Saved::Withheld);
-    QCOMPARE(file.save({}), FavoritesFile::Saved::Withheld);
-    if (damagedCount.isNull())
+    FavoritesFile favorites(dir.path(File));
+    QCOMPARE(favorites.load().outcome, outcome);
+    QCOMPARE(favorites.save({SearchEntry}), FavoritesFile::Saved::Withheld);
+    QCOMPARE(favorites.save({}), FavoritesFile::Saved::Withheld);
+    if (file.isNull())
         QVERIFY(QFileInfo(dir.path(File)).isDir());
     else
-        QCOMPARE(dir.read(File), old);
+        QCOMPARE(dir.read(File), file);
 }
 
 void TestFavoritesFile::saveWritesTheLayout_data()
@@ -177,6 +200,18 @@ void TestFavoritesFile::savedEntriesLoadBack()
 
     QCOMPARE(FavoritesFile(dir.path(File)).save(entries), FavoritesFile::Saved::Yes);
     QCOMPARE(FavoritesFile(dir.path(File)).load().entries, entries);
+}
+
+// A name that cannot stand on one line fails the whole save: no section is half rewritten.
+void TestFavoritesFile::nameWithALineBreakWritesNothing()
+{
+    TempAppDir dir;
+    dir.write(File, fileOf(3));
+    const Favorite renamed{NewsEntry.address, QStringLiteral("新\n闻"), NewsEntry.type};
+
+    QCOMPARE(FavoritesFile(dir.path(File)).save({MusicEntry, MapsEntry, renamed}),
+             FavoritesFile::Saved::Failed);
+    QCOMPARE(dir.read(File), fileOf(3));
 }
 
 void TestFavoritesFile::failedSaveKeepsTheFile()

@@ -361,29 +361,50 @@ private Q_SLOTS:
         QCOMPARE(fixture.dir.read(File), fileOf(2));
     }
 
-    void unreadableFileWarnsOnceAndIsNeverWritten_data()
+    // A file that cannot be read, or that no save of the program wrote, is reported once and left as
+    // it is, whatever the user does in this run.
+    void fileWithAProblemWarnsOnceAndIsNeverWritten_data()
     {
-        QTest::addColumn<QByteArray>("damagedCount"); // null: a folder stands where the file should be
+        QTest::addColumn<QByteArray>("file"); // null: a folder stands where the file should be
+        QTest::addColumn<QString>("warning");
 
-        QTest::newRow("folder in the file's place") << QByteArray();
-        QTest::newRow("damaged Incout") << QByteArray("two");
+        const QString unreadable =
+            u"无法读取收藏文件 numlist.cfg，收藏列表暂时是空的。\n"
+            u"为免覆盖其中原有的网址，本次运行不会写入这个文件：这期间添加、修改和删除的网址都不会保存。"_s;
+        const QString damaged =
+            u"收藏文件 numlist.cfg 已损坏，收藏列表暂时是空的。\n"
+            u"为免覆盖其中原有的网址，本次运行不会改动这个文件：这期间添加、修改和删除的网址都不会保存。"_s;
+        QTest::newRow("folder in the file's place") << QByteArray() << unreadable;
+        for (const char *count : {"two", "+2", "2.0", "-1", "abc"})
+            QTest::newRow(qPrintable(u"Incout=%1"_s.arg(QLatin1String(count))))
+                << countSection(count) + sectionsOf(3) << damaged;
+        QTest::newRow("no Incout over the entries") << sectionsOf(3) << damaged;
+        QTest::newRow("a NUL byte inside a name")
+            << countSection("2") +
+                   entrySection(1, "http://news.cn", News.first(2) + '\0' + News.sliced(2), "G") +
+                   entrySection(2, "http://music.com", Music, "M")
+            << damaged;
+        QTest::newRow("NUL bytes between entries")
+            << countSection("2") + sectionsOf(1) + QByteArray(4096, '\0') +
+                   entrySection(2, "http://music.com", Music, "M")
+            << damaged;
+        const QString text = QString::fromLatin1(fileOf(2));
+        QTest::newRow("saved as UTF-16")
+            << QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2) << damaged;
     }
-    void unreadableFileWarnsOnceAndIsNeverWritten()
+    void fileWithAProblemWarnsOnceAndIsNeverWritten()
     {
-        QFETCH(QByteArray, damagedCount);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, warning);
         PaneFixture fixture;
-        const QByteArray old = countSection(damagedCount) + sectionsOf(3);
-        if (damagedCount.isNull())
+        if (file.isNull())
             QVERIFY(QDir().mkpath(fixture.dir.path(File)));
         else
-            fixture.dir.write(File, old);
+            fixture.dir.write(File, file);
         fixture.start();
         QCOMPARE(fixture.captions(), QStringList{AddMore});
-        QCOMPARE(
-            fixture.messages.texts(),
-            QStringList{
-                u"无法读取收藏文件 numlist.cfg，收藏列表暂时是空的。\n"
-                u"为免覆盖其中原有的网址，本次运行不会写入这个文件：这期间添加、修改和删除的网址都不会保存。"_s});
+        QCOMPARE(fixture.messages.texts(), QStringList{warning});
+        QCOMPARE(fixture.messages.shown[0].form, MessageBoxes::Form::Warning);
 
         whenDialogOpens(
             [](FavoriteDialog &dialog) { enter(dialog, u"地图"_s, u"http://maps.net"_s, "Option1"); });
@@ -395,10 +416,108 @@ private Q_SLOTS:
         fixture.choose("scwz");
         QCOMPARE(fixture.captions(), QStringList({u"新闻"_s, AddMore}));
         QCOMPARE(fixture.messages.shown.size(), 1);
-        if (damagedCount.isNull())
+        if (file.isNull())
             QVERIFY(QFileInfo(fixture.dir.path(File)).isDir());
         else
-            QCOMPARE(fixture.dir.read(File), old);
+            QCOMPARE(fixture.dir.read(File), file);
+    }
+
+    // A favourite renamed to a name pasted with a line break keeps every entry where it was: the
+    // name is saved on one line, a blank for the break.
+    void nameWithAPastedLineBreakIsSavedOnOneLine()
+    {
+        PaneFixture fixture;
+        fixture.dir.write(File, fileOf(3));
+        fixture.start();
+        fixture.select(0);
+        whenDialogOpens([](FavoriteDialog &dialog) {
+            pasteInto(box(dialog, "Text2"), u"新闻\r\n头条"_s);
+            click(dialog, "Command1");
+        });
+        fixture.choose("xg");
+        QCOMPARE(fixture.captions(), QStringList({u"音乐"_s, u"地图"_s, u"新闻 头条"_s, AddMore}));
+        QVERIFY(fixture.messages.shown.isEmpty());
+        // 新闻 头条
+        QCOMPARE(fixture.dir.read(File),
+                 countSection("3") + entrySection(1, "http://music.com", Music, "M") +
+                     entrySection(2, "http://maps.net", Maps, "G") +
+                     entrySection(3, "http://news.cn", News + " \xCD\xB7\xCC\xF5", "G"));
+
+        FavoritesPane &again = fixture.start();
+        QCOMPARE(fixture.captions(), QStringList({u"音乐"_s, u"地图"_s, u"新闻 头条"_s, AddMore}));
+        QCOMPARE(FavoritesPane::entryOf(*again.ListView1->item(2)).address, u"http://news.cn"_s);
+    }
+
+    // An entry whose name is blank shows a caption all the same, and opens, changes and goes like
+    // any other.
+    void entryWithABlankNameCanBeOpenedModifiedAndDeleted()
+    {
+        PaneFixture fixture;
+        const QByteArray file = countSection("3") + entrySection(1, "http://news.cn", News, "G") +
+                                entrySection(2, "http://blank.cn", "   ", "M") +
+                                entrySection(3, "http://maps.net", Maps, "G");
+        fixture.dir.write(File, file);
+        fixture.start();
+        QCOMPARE(fixture.captions(), QStringList({u"新闻"_s, u"(无名称)"_s, u"地图"_s, AddMore}));
+
+        fixture.doubleClick(1);
+        QCOMPARE(fixture.launcher.started,
+                 QList<LaunchCommand>(
+                     {{u"explorer.exe"_s, {u"http://blank.cn"_s}, ShowMode::MinimizedWithFocus}}));
+
+        fixture.select(1);
+        QString filled;
+        whenDialogOpens([&](FavoriteDialog &dialog) {
+            filled = box(dialog, "Text1")->text() + u'|' + box(dialog, "Text2")->text();
+            enter(dialog, u"视频"_s, u"http://videos.tv"_s, "Option2");
+        });
+        fixture.choose("xg");
+        QCOMPARE(filled, u"http://blank.cn|"_s);
+        QCOMPARE(fixture.captions(), QStringList({u"新闻"_s, u"地图"_s, u"视频"_s, AddMore}));
+
+        fixture.dir.write(File, file);
+        fixture.start();
+        fixture.select(1);
+        fixture.choose("scwz");
+        QCOMPARE(fixture.captions(), QStringList({u"新闻"_s, u"地图"_s, AddMore}));
+        QCOMPARE(fixture.dir.read(File), countSection("2") + entrySection(1, "http://news.cn", News, "G") +
+                                             entrySection(2, "http://maps.net", Maps, "G") +
+                                             entrySection(3, "http://maps.net", Maps, "G"));
+        QVERIFY(fixture.messages.shown.isEmpty());
+    }
+
+    // A long list fills a chunk at a time after the load, each entry in its place before the add-more
+    // entry; a command given before the list is full acts on the whole of it.
+    void longListFillsInItsOrderAndCommandsSeeAllOfIt()
+    {
+        constexpr int Count = 2'500;
+        PaneFixture fixture;
+        QByteArray file = countSection(QByteArray::number(Count));
+        for (int i = 1; i <= Count; ++i)
+            file += entrySection(i, "http://site" + QByteArray::number(i) + ".cn",
+                                 "site " + QByteArray::number(i), "G");
+        fixture.dir.write(File, file);
+        FavoritesPane &pane = fixture.start();
+        QTRY_COMPARE(pane.ListView1->count(), Count + 1);
+        const QStringList captions = fixture.captions();
+        QCOMPARE(captions.first(), u"site 1"_s);
+        QCOMPARE(captions[Count - 1], u"site %1"_s.arg(Count));
+        QCOMPARE(captions.last(), AddMore);
+
+        // Deleted at once after a fresh start, while the list is still filling.
+        fixture.build();
+        fixture.pane->网址收藏();
+        fixture.pane->建立收藏按钮();
+        QVERIFY(fixture.pane->ListView1->count() < Count + 1);
+        fixture.pane->ListView1->setCurrentRow(0);
+        fixture.choose("scwz");
+        QTRY_COMPARE(fixture.pane->ListView1->count(), Count);
+        QCOMPARE(fixture.captions().first(), u"site 2"_s);
+        QCOMPARE(fixture.captions().last(), AddMore);
+        const FavoritesFile::Loaded saved = FavoritesFile(fixture.dir.path(File)).load();
+        QCOMPARE(saved.entries.size(), Count - 1);
+        QCOMPARE(saved.entries.first().name, u"site 2"_s);
+        QCOMPARE(saved.entries.last().name, u"site %1"_s.arg(Count));
     }
 };
 

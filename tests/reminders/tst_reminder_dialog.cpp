@@ -1,3 +1,4 @@
+#include "platform/program_font.h"
 #include "reminder_dialog_driver.h"
 #include "support/fake_clock.h"
 #include "support/scripted_message_boxes.h"
@@ -7,6 +8,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableView>
 
 using namespace ReminderDialogDriver;
 using namespace Qt::StringLiterals;
@@ -32,12 +34,45 @@ struct DialogFixture
     QSignalSpy confirmed;
 };
 
+// The grid of days inside the calendar.
+QTableView *gridOf(const QCalendarWidget &calendar)
+{
+    return calendar.findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+}
+
+// The cell of the grid that shows the date on the calendar's page: the first week can show days of
+// the month before, the last two weeks days of the month after. Row 0 holds the day names.
+QModelIndex cellOf(const QCalendarWidget &calendar, QDate date)
+{
+    const QAbstractItemModel *days = gridOf(calendar)->model();
+    const QDate shown(calendar.yearShown(), calendar.monthShown(), 1);
+    for (int row = 1; row < days->rowCount(); ++row) {
+        for (int column = 0; column < days->columnCount(); ++column) {
+            const QModelIndex cell = days->index(row, column);
+            const int day = cell.data().toInt();
+            const QDate month = row == 1 && day > 20   ? shown.addMonths(-1)
+                                : row >= 5 && day < 15 ? shown.addMonths(1)
+                                                       : shown;
+            if (QDate(month.year(), month.month(), day) == date)
+                return cell;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class TestReminderDialog : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // The dialogs as the program shows them: in Chinese, in the program's font.
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+        QApplication::setFont(programFont());
+    }
+
     void newDialogOpensAtTheCurrentMinute()
     {
         DialogFixture fixture;
@@ -94,6 +129,59 @@ private Q_SLOTS:
         QCOMPARE(fixture.time(), time);
     }
 
+    // Every day of the month stands in the calendar's place, none cut off or scrolled out of sight.
+    void calendarShowsTheWholeMonth()
+    {
+        DialogFixture fixture;
+        QVERIFY(QTest::qWaitForWindowExposed(&fixture.dialog));
+        QTableView *grid = gridOf(*fixture.dialog.MonthView1);
+        const QRect room = grid->viewport()->rect();
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            for (int column = 0; column < grid->model()->columnCount(); ++column) {
+                const QRect cell = grid->visualRect(grid->model()->index(row, column));
+                QVERIFY2(room.contains(cell),
+                         qPrintable(QStringLiteral("row %1, column %2").arg(row).arg(column)));
+            }
+        }
+    }
+
+    // A click on a day stores exactly that day, at either edge of the grid and on the days of the
+    // months around it too, wherever in the day the click falls.
+    void calendarClickStoresTheDayClicked_data()
+    {
+        QTest::addColumn<QDate>("shown"); // the reminder's date, where the calendar opens
+        QTest::addColumn<QDate>("date");
+        const QDate friday(2013, 5, 24);
+        QTest::newRow("the day it opens at") << friday << friday;
+        QTest::newRow("Saturday, the right-most column") << friday << QDate(2013, 5, 25);
+        QTest::newRow("Sunday, the left-most column") << friday << QDate(2013, 5, 19);
+        QTest::newRow("Thursday, once the right-most in sight") << QDate(2013, 5, 21) << QDate(2013, 5, 23);
+        QTest::newRow("the last day of the month") << friday << QDate(2013, 5, 31);
+        QTest::newRow("a day of the month before") << friday << QDate(2013, 4, 28);
+        QTest::newRow("a day of the month after, in the last row") << friday << QDate(2013, 6, 8);
+    }
+    void calendarClickStoresTheDayClicked()
+    {
+        QFETCH(QDate, shown);
+        QFETCH(QDate, date);
+        DialogFixture fixture(ReminderDialog::Purpose::Modify);
+        fixture.dialog.fill({u"1"_s, shown.toString(u"yyyy-MM-dd"_s) + u" 9:05:00"_s, u"开会"_s, u"暂无"_s});
+        QVERIFY(QTest::qWaitForWindowExposed(&fixture.dialog));
+        QTableView *grid = gridOf(*fixture.dialog.MonthView1);
+        const QModelIndex cell = cellOf(*fixture.dialog.MonthView1, date);
+        QVERIFY(cell.isValid());
+        const QRect place = grid->visualRect(cell).intersected(grid->viewport()->rect());
+        QVERIFY2(!place.isEmpty(), "the day is out of sight");
+
+        // Near the day's right edge, where a grid that scrolls under the pointer would take the next day.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          QPoint(place.right() - 2, place.center().y()));
+        QCOMPARE(label(fixture.dialog, "Label3"), date.toString(u"yyyy-MM-dd"_s));
+        QCOMPARE(fixture.dialog.MonthView1->selectedDate(), date);
+        click(fixture.dialog, "Command1");
+        QCOMPARE(fixture.lastConfirmed().sj1, date.toString(u"yyyy-MM-dd"_s) + u" 9:05:00"_s);
+    }
+
     void calendarClickGivesTheDate()
     {
         DialogFixture fixture;
@@ -140,34 +228,58 @@ private Q_SLOTS:
         QCOMPARE(Form4.Text3->toPlainText(), u"a"_s);
     }
 
-    // Typing into a box is no choice from its list: it never changes the time, and nothing typed
-    // joins the list, not even on Enter. Text that is no number empties the box.
-    void typedTextIsNoChoice()
+    // What a box shows once the typing ends is what the time label holds, and so what is saved:
+    // typed text that names an item of the list counts as choosing it, and any other gives way to
+    // the hour or minute chosen before. Text that is no number empties the box at once, and nothing
+    // typed joins the list, not even on Enter.
+    void typedTimeIsTheTimeSaved()
     {
         DialogFixture fixture;
+        fixture.dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.dialog));
         ListChoiceBox *hour = box(fixture.dialog, "Combo1");
-        typeInto(hour, u"a"_s);
-        QCOMPARE(hour->currentText(), QString());
+        ListChoiceBox *minute = box(fixture.dialog, "Combo2");
+        choose(hour, u"10"_s);
+        choose(minute, u"32"_s);
+        QCOMPARE(fixture.time(), u"10:32:00"_s);
+
+        hour->lineEdit()->selectAll();
+        typeInto(hour, u"7"_s);
+        QTest::keyClick(hour->lineEdit(), Qt::Key_Return);
+        QCOMPARE(hour->currentText(), u"7"_s);
+        QCOMPARE(fixture.time(), u"7"_s);
+        minute->setFocus();
+        minute->lineEdit()->selectAll();
+        typeInto(minute, u"05"_s);
+        hour->setFocus();
+        QCOMPARE(minute->currentText(), u"5"_s);
+        QCOMPARE(fixture.time(), u"7:05:00"_s);
+
+        hour->lineEdit()->selectAll();
         typeInto(hour, u"25"_s);
         QTest::keyClick(hour->lineEdit(), Qt::Key_Return);
         QCOMPARE(hour->count(), 24);
-        QCOMPARE(fixture.time(), u"9:05:00"_s);
-        hour->lineEdit()->clear();
-        typeInto(hour, u"7"_s);
-        QTest::keyClick(hour->lineEdit(), Qt::Key_Return);
-        fixture.dialog.Text4->setFocus();
         QCOMPARE(hour->currentText(), u"7"_s);
-        QCOMPARE(fixture.time(), u"9:05:00"_s);
-        // A choice from the list afterwards counts.
-        choose(hour, u"8"_s);
-        QCOMPARE(fixture.time(), u"8"_s);
-
-        ListChoiceBox *minute = box(fixture.dialog, "Combo2");
-        typeInto(minute, u"x"_s);
-        QCOMPARE(minute->currentText(), QString());
+        hour->lineEdit()->selectAll();
+        typeInto(hour, u"a"_s);
+        QCOMPARE(hour->currentText(), QString());
+        minute->setFocus();
+        QCOMPARE(hour->currentText(), u"7"_s);
+        minute->lineEdit()->selectAll();
         typeInto(minute, u"1.5"_s);
         QCOMPARE(minute->currentText(), u"1.5"_s);
-        QCOMPARE(fixture.time(), u"8"_s);
+        fixture.dialog.Text3->setFocus();
+        QCOMPARE(minute->currentText(), u"5"_s);
+        QCOMPARE(fixture.time(), u"7:05:00"_s);
+
+        // Typing that has not ended when the reminder is created is taken as it stands.
+        minute->setFocus();
+        minute->lineEdit()->selectAll();
+        typeInto(minute, u"45"_s);
+        typeInto(fixture.dialog.Text3, u"开会"_s);
+        fixture.dialog.Command1->click();
+        QCOMPARE(minute->currentText(), u"45"_s);
+        QCOMPARE(fixture.lastConfirmed().sj1, u"2013-05-24 7:45:00"_s);
     }
 
     // The modify dialog shows the row as it splits at its first blank, and stores the labels

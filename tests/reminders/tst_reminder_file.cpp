@@ -1,3 +1,4 @@
+#include "core/gbk_codec.h"
 #include "reminder_fixtures.h"
 #include "reminders/reminder_file.h"
 #include "support/temp_app_dir.h"
@@ -5,10 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace ReminderFixtures;
 using Saved = ReminderFile::Saved;
+using Problem = ReminderFile::Loaded::Problem;
 
 namespace {
 
@@ -21,6 +24,23 @@ Rows afterRestart(const Rows &rows)
     if (ReminderFile(dir.path(File)).save(rows) != Saved::Yes)
         return {};
     return ReminderFile(dir.path(File)).load().rows.value_or(Rows());
+}
+
+// The text of a GBK file as an editor saves it in UTF-16 ("Unicode"), without a byte-order mark.
+QByteArray utf16(const QByteArray &gbk)
+{
+    const QString text = GbkCodec::decode(gbk);
+    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+}
+
+// The same bytes at every run.
+QByteArray randomBytes(qsizetype size)
+{
+    QRandomGenerator random(20130524);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = char(random.bounded(256));
+    return bytes;
 }
 
 // The file's lines that are neither a section nor a key.
@@ -38,6 +58,7 @@ QList<QByteArray> strayLines(const QByteArray &file)
 } // namespace
 
 Q_DECLARE_METATYPE(std::optional<Rows>)
+Q_DECLARE_METATYPE(Problem)
 
 class TestReminderFile : public QObject
 {
@@ -56,57 +77,71 @@ private Q_SLOTS:
         dir.write(File, exampleFile());
         const ReminderFile::Loaded loaded = ReminderFile(dir.path(File)).load();
         QCOMPARE(loaded.rows, std::optional<Rows>(Rows{MeetingRow, LoanRow}));
-        QVERIFY(!loaded.unreadable);
+        QCOMPARE(loaded.problem, Problem::None);
     }
 
     void load_data()
     {
         QTest::addColumn<QByteArray>("file"); // null: no file at all
         QTest::addColumn<std::optional<Rows>>("rows");
-        QTest::addColumn<bool>("unreadable");
+        QTest::addColumn<Problem>("problem");
 
         const QByteArray twoSections = rowSection(1, "2", "2013-05-24 14:05:00", Meeting, NoNote) +
                                        rowSection(2, "1", "2013-05-25 9:30:00", Loan, BankCard);
         const std::optional<Rows> unchanged;
-        QTest::newRow("no file") << QByteArray() << unchanged << false;
-        QTest::newRow("empty file") << QByteArray("") << unchanged << false;
-        QTest::newRow("count 0") << countSection("0") + twoSections << unchanged << false;
-        QTest::newRow("no count") << twoSections << unchanged << false;
-        QTest::newRow("count abc") << countSection("abc") + twoSections << unchanged << true;
-        QTest::newRow("count beyond 16 bits") << countSection("32768") + twoSections << unchanged << true;
-        QTest::newRow("negative count empties the list")
-            << countSection("-1") + twoSections << std::optional<Rows>(Rows()) << true;
+        QTest::newRow("no file") << QByteArray() << unchanged << Problem::None;
+        QTest::newRow("empty file") << QByteArray("") << unchanged << Problem::None;
+        QTest::newRow("blank lines only") << QByteArray("\r\n  \r\n\t\n") << unchanged << Problem::None;
+        QTest::newRow("count 0") << countSection("0") + twoSections << unchanged << Problem::None;
         QTest::newRow("count 3 with two sections")
             << countSection("3") + twoSections << std::optional<Rows>({MeetingRow, LoanRow, ReminderRow()})
-            << false;
-        QTest::newRow("count 2.5 is 2, a half going to the even neighbour")
-            << countSection("2.5") + twoSections << std::optional<Rows>({MeetingRow, LoanRow}) << false;
-        QTest::newRow("count 1.5 is 2")
-            << countSection("1.5") + twoSections << std::optional<Rows>({MeetingRow, LoanRow}) << false;
-        QTest::newRow("count with blanks and an exponent")
-            << countSection(" 1e0 ") + twoSections << std::optional<Rows>({MeetingRow}) << false;
+            << Problem::None;
         QTest::newRow("missing column 4 is empty, not 暂无")
             << countSection("1") + rowHeader(1) + column(1, "1") + column(2, "2013-05-25 9:30:00") +
                    column(3, Loan)
             << std::optional<Rows>(
                    {{QStringLiteral("1"), QStringLiteral("2013-05-25 9:30:00"), LoanRow.ts1, QString()}})
-            << false;
+            << Problem::None;
         QTest::newRow("blanks around values go")
             << countSection("1") +
                    rowSection(1, " 1 ", "\t2013-05-25 9:30:00  ", "  " + Loan + " ", "  " + BankCard)
-            << std::optional<Rows>({LoanRow}) << false;
+            << std::optional<Rows>({LoanRow}) << Problem::None;
+        QTest::newRow("only the first section of a row counts")
+            << countSection("1") + rowSection(1, "2", "2013-05-24 14:05:00", Meeting, NoNote) +
+                   rowSection(1, "1", "2013-05-25 9:30:00", Loan, BankCard)
+            << std::optional<Rows>({MeetingRow}) << Problem::None;
+
+        // A count the program did not write, or none over rows, says nothing of how many rows the
+        // file holds: the file is left alone, whatever rows it has.
+        for (const char *count : {"abc", "32768", "-1", "-0", "+2", "2.0", "2.5", " 1e0 ", ""})
+            QTest::newRow(qPrintable(QStringLiteral("count \"%1\"").arg(QLatin1String(count))))
+                << countSection(count) + twoSections << unchanged << Problem::Damaged;
+        QTest::newRow("no count over rows") << twoSections << unchanged << Problem::Damaged;
+        QTest::newRow("a NUL byte inside a value")
+            << countSection("2") +
+                   rowSection(1, "2", "2013-05-24 14:05:00", Meeting.first(4) + '\0' + Meeting.sliced(4),
+                              NoNote) +
+                   rowSection(2, "1", "2013-05-25 9:30:00", Loan, BankCard)
+            << unchanged << Problem::Damaged;
+        QTest::newRow("NUL bytes between rows, as a power cut leaves them")
+            << countSection("2") + rowSection(1, "2", "2013-05-24 14:05:00", Meeting, NoNote) +
+                   QByteArray(4096, '\0') + rowSection(2, "1", "2013-05-25 9:30:00", Loan, BankCard)
+            << unchanged << Problem::Damaged;
+        QTest::newRow("the example saved as UTF-16 without a byte-order mark")
+            << utf16(exampleFile()) << unchanged << Problem::Damaged;
+        QTest::newRow("64 KiB of random bytes") << randomBytes(64 * 1024) << unchanged << Problem::Damaged;
     }
     void load()
     {
         QFETCH(QByteArray, file);
         QFETCH(std::optional<Rows>, rows);
-        QFETCH(bool, unreadable);
+        QFETCH(Problem, problem);
         TempAppDir dir;
         if (!file.isNull())
             dir.write(File, file);
         const ReminderFile::Loaded loaded = ReminderFile(dir.path(File)).load();
         QCOMPARE(loaded.rows, rows);
-        QCOMPARE(loaded.unreadable, unreadable);
+        QCOMPARE(loaded.problem, problem);
     }
 
     void contentSurvivesARestart_data()
@@ -206,44 +241,56 @@ private Q_SLOTS:
         QCOMPARE(file.remove(), Saved::Yes);
     }
 
+    // A read-only file is never written, nor removed when the list becomes empty.
     void readOnlyFileKeepsItsRows()
     {
         TempAppDir dir;
         dir.write(File, exampleFile());
-        QFile(dir.path(File)).setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup);
-        QCOMPARE(ReminderFile(dir.path(File)).save({LoanRow}), Saved::Failed);
+        QFile(dir.path(File))
+            .setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        ReminderFile file(dir.path(File));
+        QCOMPARE(file.load().rows, std::optional<Rows>({MeetingRow, LoanRow}));
+        QCOMPARE(file.save({LoanRow}), Saved::Failed);
+        QCOMPARE(file.save({}), Saved::Failed);
+        QCOMPARE(file.remove(), Saved::Failed);
         QCOMPARE(dir.read(File), exampleFile());
     }
 
-    void unreadableFileIsNeverWritten_data()
+    void fileWithAProblemIsNeverWritten_data()
     {
-        QTest::addColumn<QByteArray>("damagedCount"); // null: a folder stands where the file should be
-        QTest::newRow("folder in the file's place") << QByteArray();
-        QTest::newRow("count abc") << QByteArray("abc");
-        QTest::newRow("negative count") << QByteArray("-2");
-        QTest::newRow("count beyond 16 bits") << QByteArray("40000");
-        QTest::newRow("empty count") << QByteArray("");
+        QTest::addColumn<QByteArray>("file"); // null: a folder stands where the file should be
+        QTest::addColumn<Problem>("problem");
+        const QByteArray row = rowSection(1, "1", "2013-05-25 9:30:00", Loan, BankCard);
+        QTest::newRow("folder in the file's place") << QByteArray() << Problem::Unreadable;
+        QTest::newRow("count abc") << countSection("abc") + row << Problem::Damaged;
+        QTest::newRow("negative count") << countSection("-2") + row << Problem::Damaged;
+        QTest::newRow("count -0") << countSection("-0") + row << Problem::Damaged;
+        QTest::newRow("count beyond 16 bits") << countSection("40000") + row << Problem::Damaged;
+        QTest::newRow("empty count") << countSection("") + row << Problem::Damaged;
+        QTest::newRow("NUL bytes between rows")
+            << countSection("1") + QByteArray(4096, '\0') + row << Problem::Damaged;
+        QTest::newRow("UTF-16") << utf16(countSection("1") + row) << Problem::Damaged;
+        QTest::newRow("random bytes") << randomBytes(64 * 1024) << Problem::Damaged;
     }
-    void unreadableFileIsNeverWritten()
+    void fileWithAProblemIsNeverWritten()
     {
-        QFETCH(QByteArray, damagedCount);
+        QFETCH(QByteArray, file);
+        QFETCH(Problem, problem);
         TempAppDir dir;
-        const QByteArray old =
-            countSection(damagedCount) + rowSection(1, "1", "2013-05-25 9:30:00", Loan, BankCard);
-        if (damagedCount.isNull())
+        if (file.isNull())
             QVERIFY(QDir().mkpath(dir.path(File)));
         else
-            dir.write(File, old);
+            dir.write(File, file);
 
-        ReminderFile file(dir.path(File));
-        QVERIFY(file.load().unreadable);
-        QCOMPARE(file.save({MeetingRow}), Saved::Withheld);
-        QCOMPARE(file.save({}), Saved::Withheld);
-        QCOMPARE(file.remove(), Saved::Withheld);
-        if (damagedCount.isNull())
+        ReminderFile reminders(dir.path(File));
+        QCOMPARE(reminders.load().problem, problem);
+        QCOMPARE(reminders.save({MeetingRow}), Saved::Withheld);
+        QCOMPARE(reminders.save({}), Saved::Withheld);
+        QCOMPARE(reminders.remove(), Saved::Withheld);
+        if (file.isNull())
             QVERIFY(QFileInfo(dir.path(File)).isDir());
         else
-            QCOMPARE(dir.read(File), old);
+            QCOMPARE(dir.read(File), file);
     }
 };
 

@@ -1,11 +1,15 @@
+#include "core/gbk_codec.h"
 #include "pane_fixture.h"
 #include "reminder_dialog_driver.h"
 #include "support/test_main.h"
 
+#include <QCalendarWidget>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -496,18 +500,53 @@ private Q_SLOTS:
         QCOMPARE(fixture.rows(), Rows({{u"2"_s, u"2013-05-24 9:05:00"_s, u"一!"_s, u"暂无"_s}, other}));
     }
 
-    // A file that exists but cannot be read is reported once and left as it is, whatever the
-    // user does in this run.
-    void unreadableFileIsReportedOnceAndLeftAlone()
+    // A file that cannot be read, or that no save of the program wrote, is reported once and left
+    // as it is, whatever the user does in this run.
+    void fileWithAProblemIsReportedOnceAndLeftAlone_data()
     {
+        QTest::addColumn<QByteArray>("file"); // null: a folder stands where the file should be
+        QTest::addColumn<QString>("warning");
+
+        const QString unreadable = u"无法读取提醒文件 ABC.ini，提醒列表暂时是空的。\n"
+                                   u"为免删除其中原有的提醒，本次运行不会写入或删除这个文件："
+                                   u"这期间新建、修改和删除的提醒都不会保存。"_s;
+        const QString damaged = u"提醒文件 ABC.ini 已损坏，提醒列表暂时是空的。\n"
+                                u"为免删除其中原有的提醒，本次运行不会改动或删除这个文件："
+                                u"这期间新建、修改和删除的提醒都不会保存。"_s;
+        const QByteArray rows = exampleFile().sliced(countSection("2").size());
+        QTest::newRow("folder in the file's place") << QByteArray() << unreadable;
+        for (const char *count : {"abc", "-0", "+2", "2.0", "-1"})
+            QTest::newRow(qPrintable(u"总行数=%1"_s.arg(QLatin1String(count))))
+                << countSection(count) + rows << damaged;
+        // 第3列=会议\0马上开始!准备出发
+        QTest::newRow("a NUL byte inside a value")
+            << countSection("1") + rowSection(1, "2", "2013-05-24 14:05:00",
+                                              Meeting.first(4) + '\0' + Meeting.sliced(4), NoNote)
+            << damaged;
+        QTest::newRow("4,096 NUL bytes between rows")
+            << countSection("2") + rowSection(1, "2", "2013-05-24 14:05:00", Meeting, NoNote) +
+                   QByteArray(4096, '\0') + rowSection(2, "1", "2013-05-25 9:30:00", Loan, BankCard)
+            << damaged;
+        const QString text = GbkCodec::decode(exampleFile());
+        QTest::newRow("the example saved as UTF-16")
+            << QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2) << damaged;
+        QRandomGenerator random(20130524);
+        QByteArray noise(64 * 1024, Qt::Uninitialized);
+        for (char &byte : noise)
+            byte = char(random.bounded(256));
+        QTest::newRow("64 KiB of random bytes") << noise << damaged;
+    }
+    void fileWithAProblemIsReportedOnceAndLeftAlone()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, warning);
         PaneFixture fixture;
-        const QByteArray old = countSection("abc") + rowSection(1, "1", "2013-05-25 9:30:00", Loan, BankCard);
-        fixture.dir.write(File, old);
+        if (file.isNull())
+            QVERIFY(QDir().mkpath(fixture.dir.path(File)));
+        else
+            fixture.dir.write(File, file);
         RemindersPane &pane = fixture.start();
         QCOMPARE(fixture.rows(), Rows());
-        const QString warning = u"无法读取提醒文件 ABC.ini，提醒列表暂时是空的。\n"
-                                u"为免删除其中原有的提醒，本次运行不会写入或删除这个文件："
-                                u"这期间新建、修改和删除的提醒都不会保存。"_s;
         QCOMPARE(fixture.messages.texts(), QStringList{warning});
         QCOMPARE(fixture.messages.shown[0].form, MessageBoxes::Form::Warning);
 
@@ -519,7 +558,6 @@ private Q_SLOTS:
         fixture.select(0);
         fixture.choose("sctx");
         fixture.pane->提醒列表保存();
-        QCOMPARE(fixture.dir.read(File), old);
         fixture.messages.answers = {true};
         click(pane, "Command7");
         ReminderDialog *Form4 = openDialog(pane);
@@ -527,9 +565,122 @@ private Q_SLOTS:
         click(*Form4, "Command1");
         click(pane, "Command8");
         fixture.pane->提醒列表保存();
-        QCOMPARE(fixture.dir.read(File), old);
+        if (file.isNull())
+            QVERIFY(QFileInfo(fixture.dir.path(File)).isDir());
+        else
+            QCOMPARE(fixture.dir.read(File), file);
         QCOMPARE(fixture.messages.texts(),
                  QStringList({warning, u"确定要清空内容吗?"_s, u"提醒列表已清空!"_s}));
+    }
+
+    // A read-only file is kept as it is when the list becomes empty, by deletions or by 清空提醒;
+    // the user is told once that the changes will be lost.
+    void readOnlyFileIsNeverRemoved_data()
+    {
+        QTest::addColumn<bool>("byClear");
+        QTest::newRow("rows deleted one by one") << false;
+        QTest::newRow("清空提醒") << true;
+    }
+    void readOnlyFileIsNeverRemoved()
+    {
+        QFETCH(bool, byClear);
+        PaneFixture fixture;
+        fixture.dir.write(File, exampleFile());
+        QVERIFY(QFile::setPermissions(fixture.dir.path(File), QFileDevice::ReadOwner |
+                                                                  QFileDevice::ReadGroup |
+                                                                  QFileDevice::ReadOther));
+        RemindersPane &pane = fixture.start();
+        QCOMPARE(fixture.rows(), Rows({MeetingRow, LoanRow}));
+        if (byClear) {
+            fixture.messages.answers = {true};
+            click(pane, "Command8");
+        } else {
+            for (int n = 0; n < 2; ++n) {
+                fixture.select(0);
+                fixture.choose("sctx");
+            }
+        }
+        fixture.pane->提醒列表保存();
+        QCOMPARE(fixture.rows(), Rows());
+        QCOMPARE(fixture.dir.read(File), exampleFile());
+        const QString failed =
+            u"提醒列表没能保存到 ABC.ini（没有写入权限）。\n列表中的改动在程序下次启动时将会丢失。"_s;
+        QCOMPARE(fixture.messages.texts().count(failed), 1);
+    }
+
+    // The close says that changes will be lost only when there are changes to lose.
+    void closeWithoutChangesSaysNothing()
+    {
+        PaneFixture fixture;
+        fixture.dir.write(File, exampleFile());
+        QVERIFY(
+            QFile::setPermissions(fixture.dir.path(File), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        fixture.start();
+        fixture.pane->提醒列表保存();
+        QCOMPARE(fixture.messages.texts(), QStringList());
+        fixture.select(1);
+        fixture.choose("sctx");
+        fixture.pane->提醒列表保存();
+        QCOMPARE(fixture.messages.texts().size(), 1);
+        QVERIFY(fixture.messages.texts()[0].endsWith(u"列表中的改动在程序下次启动时将会丢失。"_s));
+        QCOMPARE(fixture.dir.read(File), exampleFile());
+    }
+
+    // Rows without a number (a count of 5 over two sections gives three blank rows) are rows like
+    // any other: they can be modified and deleted.
+    void rowsWithoutANumberCanBeModifiedAndDeleted()
+    {
+        PaneFixture fixture;
+        fixture.dir.write(File, countSection("5") + exampleFile().sliced(countSection("2").size()));
+        fixture.start();
+        QCOMPARE(fixture.rows(), Rows({MeetingRow, LoanRow, {}, {}, {}}));
+        fixture.select(4);
+        fixture.choose("sctx");
+        QCOMPARE(fixture.rows(), Rows({MeetingRow, LoanRow, {}, {}}));
+
+        fixture.select(2);
+        const auto opened = whenDialogOpens([](ReminderDialog &Form5) {
+            Q_EMIT Form5.MonthView1->clicked(QDate(2013, 5, 26));
+            choose(box(Form5, "Combo1"), u"10"_s);
+            choose(box(Form5, "Combo2"), u"30"_s);
+            typeInto(Form5.Text3, u"开会"_s);
+            click(Form5, "Command1");
+        });
+        fixture.choose("xgts");
+        QCOMPARE(*opened, u"Form5 修改提醒"_s);
+        const Rows after = {
+            {QString(), u"2013-05-26 10:30:00"_s, u"开会"_s, u"暂无"_s}, MeetingRow, LoanRow, {}};
+        QCOMPARE(fixture.rows(), after);
+        QCOMPARE(fixture.stored(), after);
+        QCOMPARE(fixture.messages.texts(), QStringList());
+    }
+
+    // A long list fills a chunk at a time after the load; whatever acts on the list before it is
+    // full acts on the whole of it.
+    void longListFillsInItsOrderAndCommandsSeeAllOfIt()
+    {
+        constexpr int Count = 2'500;
+        Rows many;
+        for (int i = Count; i >= 1; --i)
+            many.append(reminder(QString::number(i), u"9:05:00"_s, u"第%1项"_s.arg(i)));
+        PaneFixture fixture;
+        ReminderFile(fixture.dir.path(File)).save(many);
+        fixture.start();
+        QTRY_COMPARE(fixture.list()->topLevelItemCount(), Count);
+        QCOMPARE(fixture.rows(), many);
+
+        fixture.start();
+        QVERIFY(fixture.list()->topLevelItemCount() < Count);
+        fixture.select(0);
+        fixture.choose("sctx");
+        QCOMPARE(fixture.stored(), many.sliced(1));
+
+        fixture.start();
+        whenDialogOpens([](ReminderDialog &Form4) { click(Form4, "Command1"); });
+        click(*fixture.pane, "Command35");
+        QCOMPARE(fixture.rows().size(), Count);
+        QCOMPARE(fixture.rows().first().xh, QString::number(Count));
+        QCOMPARE(fixture.stored().size(), Count);
     }
 
     // A save that fails says so, once, until a save succeeds again; the list keeps what the user sees.

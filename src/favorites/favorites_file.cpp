@@ -40,7 +40,7 @@ FavoritesFile::Loaded FavoritesFile::load()
 {
     const FileRead file = readGbkFile(m_path, FileKind::Favorites);
     if (!file.isUsable())
-        return withheld(Loaded::Outcome::Unreadable);
+        return withheld(Loaded::Outcome::Unreadable, file.problem());
     const QByteArray &bytes = file.bytes;
     // Only the count's section and the sections of the entries it counts are kept, never an index
     // of the whole file: a large file of stale sections costs one pass over it.
@@ -74,14 +74,14 @@ FavoritesFile::Loaded FavoritesFile::load()
     if (isDamagedListFile(bytes, count, entries.size()))
         return withheld(Loaded::Outcome::Damaged);
     if (!count)
-        return {Loaded::Outcome::NoCount, {}};
-    return {Loaded::Outcome::Entries, entries};
+        return {Loaded::Outcome::NoCount, {}, {}, false};
+    return {Loaded::Outcome::Entries, entries, {}, file.lostCharacters};
 }
 
-FavoritesFile::Loaded FavoritesFile::withheld(Loaded::Outcome outcome)
+FavoritesFile::Loaded FavoritesFile::withheld(Loaded::Outcome outcome, const QString &reason)
 {
     m_withheld = true;
-    return {outcome, {}};
+    return {outcome, {}, reason};
 }
 
 FavoritesFile::Saved FavoritesFile::save(const QList<Favorite> &entries)

@@ -24,6 +24,8 @@ public:
         };
         Outcome outcome;
         QList<Favorite> entries;
+        QString reason;              // Unreadable: why, in the user's words (FileRead::problem)
+        bool lostCharacters = false; // an editor's UTF-8 or UTF-16 file held characters GBK cannot
     };
 
     // Reads the file once. After an Unreadable or Damaged load the file is never written by this
@@ -39,11 +41,13 @@ public:
 
     // Rewrites the count and sections 1..n in one atomic replace; higher sections stay as they are.
     Saved save(const QList<Favorite> &entries);
+    // Leaves the file as it is for the rest of the run.
+    void withhold() { m_withheld = true; }
     // Why the last save Failed, in the user's words (saveFailureCause).
     QString failureCause() const { return m_lastSave.cause(); }
 
 private:
-    Loaded withheld(Loaded::Outcome outcome);
+    Loaded withheld(Loaded::Outcome outcome, const QString &reason = {});
 
     QString m_path;
     WriteResult m_lastSave;

@@ -8,6 +8,8 @@
 #include "platform/popup_menu.h"
 #include "platform/web_view.h"
 
+#include <utility>
+
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -83,9 +85,10 @@ void FavoritesPane::网址收藏()
     case FavoritesFile::Loaded::Outcome::NoCount:
         return;
     case FavoritesFile::Loaded::Outcome::Unreadable:
-        m_messages.warning(QStringLiteral("无法读取收藏文件 numlist.cfg，收藏列表暂时是空的。\n"
+        m_messages.warning(QStringLiteral("无法读取收藏文件 numlist.cfg（%1），收藏列表暂时是空的。\n"
                                           "为免覆盖其中原有的网址，本次运行不会写入这个文件："
-                                          "这期间添加、修改和删除的网址都不会保存。"));
+                                          "这期间添加、修改和删除的网址都不会保存。")
+                               .arg(loaded.reason));
         return;
     case FavoritesFile::Loaded::Outcome::Damaged:
         m_messages.warning(QStringLiteral("收藏文件 numlist.cfg 已损坏，收藏列表暂时是空的。\n"
@@ -95,6 +98,7 @@ void FavoritesPane::网址收藏()
     case FavoritesFile::Loaded::Outcome::Entries:
         break;
     }
+    m_askBeforeLosingCharacters = loaded.lostCharacters;
     m_loaded = loaded.entries;
     m_fillAt = ListView1->count();
     m_filling.start(m_loaded.size());
@@ -111,6 +115,12 @@ bool FavoritesPane::网址保存()
         if (!isAddMore(*ListView1->item(i)))
             entries.append(entryOf(*ListView1->item(i)));
     }
+    // Asked once, before the first save: an editor's UTF-8 or UTF-16 file becomes GBK.
+    if (std::exchange(m_askBeforeLosingCharacters, false) &&
+        !m_messages.askYesNo(
+            QStringLiteral("收藏文件 numlist.cfg 中有 GBK 编码无法保存的字符，保存后它们会变成“?”。\n"
+                           "仍然保存吗?（选“否”，本次运行不会改动这个文件。）")))
+        m_file.withhold();
     switch (m_file.save(entries)) {
     case FavoritesFile::Saved::Yes:
         return true;

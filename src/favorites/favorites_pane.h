@@ -71,4 +71,5 @@ private:
     QList<Favorite> m_loaded; // the entries of the last load, while they fill the list
     int m_fillAt = 0;         // the row where the next of them goes
     ChunkedFill m_filling;
+    bool m_askBeforeLosingCharacters = false;
 };

@@ -122,7 +122,7 @@ ReminderFile::Loaded ReminderFile::load()
 {
     const FileRead read = readGbkFile(m_path, FileKind::Reminders);
     if (!read.isUsable())
-        return withheld(Loaded::Problem::Unreadable);
+        return withheld(Loaded::Problem::Unreadable, read.problem());
     const QByteArray &bytes = read.bytes;
     const GbkNames names;
     // Only the count's section and the sections of the rows it counts are read, never an index of
@@ -157,13 +157,13 @@ ReminderFile::Loaded ReminderFile::load()
         }
         rows.append({fields[0], fields[1], fields[2], fields[3]});
     }
-    return {rows};
+    return {rows, Loaded::Problem::None, {}, read.lostCharacters};
 }
 
-ReminderFile::Loaded ReminderFile::withheld(Loaded::Problem problem)
+ReminderFile::Loaded ReminderFile::withheld(Loaded::Problem problem, const QString &reason)
 {
     m_withheld = true;
-    return {std::nullopt, problem};
+    return {std::nullopt, problem, reason};
 }
 
 ReminderFile::Saved ReminderFile::save(const QList<ReminderRow> &rows)

@@ -33,6 +33,8 @@ public:
         // After a problem this object never writes or removes the file, so that the reminders it
         // may hold survive.
         Problem problem = Problem::None;
+        QString reason;              // Unreadable: why, in the user's words (FileRead::problem)
+        bool lostCharacters = false; // an editor's UTF-8 or UTF-16 file held characters GBK cannot
     };
 
     // Reads the file once.
@@ -51,11 +53,13 @@ public:
     // Removes the file; a missing one is no failure. A read-only file fails, as a write to it
     // would: the user who made it so wants it kept.
     Saved remove();
+    // Leaves the file as it is for the rest of the run.
+    void withhold() { m_withheld = true; }
     // Why the last save or removal Failed, in the user's words (saveFailureCause).
     QString failureCause() const { return m_lastSave.cause(); }
 
 private:
-    Loaded withheld(Loaded::Problem problem);
+    Loaded withheld(Loaded::Problem problem, const QString &reason = {});
 
     QString m_path;
     WriteResult m_lastSave;

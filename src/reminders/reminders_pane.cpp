@@ -121,9 +121,10 @@ void RemindersPane::提醒列表读取()
     case ReminderFile::Loaded::Problem::None:
         break;
     case ReminderFile::Loaded::Problem::Unreadable:
-        m_messages.warning(QStringLiteral("无法读取提醒文件 ABC.ini，提醒列表暂时是空的。\n"
+        m_messages.warning(QStringLiteral("无法读取提醒文件 ABC.ini（%1），提醒列表暂时是空的。\n"
                                           "为免删除其中原有的提醒，本次运行不会写入或删除这个文件："
-                                          "这期间新建、修改和删除的提醒都不会保存。"));
+                                          "这期间新建、修改和删除的提醒都不会保存。")
+                               .arg(loaded.reason));
         break;
     case ReminderFile::Loaded::Problem::Damaged:
         m_messages.warning(QStringLiteral("提醒文件 ABC.ini 已损坏，提醒列表暂时是空的。\n"
@@ -134,6 +135,7 @@ void RemindersPane::提醒列表读取()
     if (!loaded.rows)
         return;
     removeAllRows();
+    m_askBeforeLosingCharacters = loaded.lostCharacters;
     m_loaded = *loaded.rows;
     m_filling.start(m_loaded.size());
     m_changed = false;
@@ -145,6 +147,17 @@ void RemindersPane::提醒列表保存()
     // An empty list that nobody emptied leaves the file alone: a count of 0 may stand over rows.
     if (!m_changed && m_rows.isEmpty())
         return;
+    // An editor's UTF-8 or UTF-16 file becomes GBK: rewritten unchanged it would only lose
+    // characters, and before the first change is kept the user is asked once.
+    if (m_askBeforeLosingCharacters) {
+        if (!m_changed)
+            return;
+        m_askBeforeLosingCharacters = false;
+        if (!m_messages.askYesNo(
+                QStringLiteral("提醒文件 ABC.ini 中有 GBK 编码无法保存的字符，保存后它们会变成“?”。\n"
+                               "仍然保存吗?（选“否”，本次运行不会改动这个文件。）")))
+            m_file.withhold();
+    }
     report(m_file.save(rows()));
 }
 

@@ -114,6 +114,7 @@ private:
     QPointer<ReminderDialog> m_newDialog;
     bool m_failureShown = false; // since the last save that succeeded
     bool m_changed = false;      // since the list was loaded or last kept
+    bool m_askBeforeLosingCharacters = false;
     QList<ReminderRow> m_loaded; // the rows of the last load, while they fill the list
     ChunkedFill m_filling;
 };

@@ -1,3 +1,4 @@
+#include "core/gbk_codec.h"
 #include "dialog_driver.h"
 #include "favorites/favorites_pane.h"
 #include "favorites_fixtures.h"
@@ -369,7 +370,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("warning");
 
         const QString unreadable =
-            u"无法读取收藏文件 numlist.cfg，收藏列表暂时是空的。\n"
+            u"无法读取收藏文件 numlist.cfg（它不是普通文件，而是文件夹、管道、设备或指向它们的链接），"
+            u"收藏列表暂时是空的。\n"
             u"为免覆盖其中原有的网址，本次运行不会写入这个文件：这期间添加、修改和删除的网址都不会保存。"_s;
         const QString damaged =
             u"收藏文件 numlist.cfg 已损坏，收藏列表暂时是空的。\n"
@@ -420,6 +422,42 @@ private Q_SLOTS:
             QVERIFY(QFileInfo(fixture.dir.path(File)).isDir());
         else
             QCOMPARE(fixture.dir.read(File), file);
+    }
+
+    // An editor's UTF-8 file with a character GBK cannot hold: the first save asks, and 否 leaves
+    // the file as it is for the run.
+    void aSaveThatWouldLoseCharactersAsksFirst_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("是") << true;
+        QTest::newRow("否") << false;
+    }
+    void aSaveThatWouldLoseCharactersAsksFirst()
+    {
+        QFETCH(bool, yes);
+        PaneFixture fixture;
+        const QByteArray file =
+            "\xEF\xBB\xBF" + u"[MEUserData]\r\nIncout=2\r\n"
+                             u"[1]\r\nImis1=http://a.cn\r\nImis2=地图\U0001F600\r\nImis3=G\r\n"
+                             u"[2]\r\nImis1=http://b.cn\r\nImis2=新闻\r\nImis3=G\r\n"_s.toUtf8();
+        fixture.dir.write(File, file);
+        fixture.start();
+        QCOMPARE(fixture.captions(), QStringList({u"地图?"_s, u"新闻"_s, AddMore}));
+        fixture.messages.answers = {yes};
+        fixture.select(1);
+        fixture.choose("scwz");
+        fixture.select(0);
+        fixture.choose("scwz");
+
+        QCOMPARE(fixture.messages.texts(),
+                 QStringList{u"收藏文件 numlist.cfg 中有 GBK 编码无法保存的字符，保存后它们会变成“?”。\n"
+                             u"仍然保存吗?（选“否”，本次运行不会改动这个文件。）"_s});
+        QCOMPARE(fixture.captions(), QStringList{AddMore});
+        QCOMPARE(fixture.dir.read(File),
+                 yes ? GbkCodec::encode(u"[MEUserData]\r\nIncout=0\r\n"
+                                        u"[1]\r\nImis1=http://a.cn\r\nImis2=地图?\r\nImis3=G\r\n"
+                                        u"[2]\r\nImis1=http://b.cn\r\nImis2=新闻\r\nImis3=G\r\n")
+                     : file);
     }
 
     // A favourite renamed to a name pasted with a line break keeps every entry where it was: the

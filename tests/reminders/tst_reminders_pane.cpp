@@ -507,9 +507,11 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("file"); // null: a folder stands where the file should be
         QTest::addColumn<QString>("warning");
 
-        const QString unreadable = u"无法读取提醒文件 ABC.ini，提醒列表暂时是空的。\n"
-                                   u"为免删除其中原有的提醒，本次运行不会写入或删除这个文件："
-                                   u"这期间新建、修改和删除的提醒都不会保存。"_s;
+        const QString unreadable =
+            u"无法读取提醒文件 ABC.ini（它不是普通文件，而是文件夹、管道、设备或指向它们的链接），"
+            u"提醒列表暂时是空的。\n"
+            u"为免删除其中原有的提醒，本次运行不会写入或删除这个文件："
+            u"这期间新建、修改和删除的提醒都不会保存。"_s;
         const QString damaged = u"提醒文件 ABC.ini 已损坏，提醒列表暂时是空的。\n"
                                 u"为免删除其中原有的提醒，本次运行不会改动或删除这个文件："
                                 u"这期间新建、修改和删除的提醒都不会保存。"_s;
@@ -571,6 +573,47 @@ private Q_SLOTS:
             QCOMPARE(fixture.dir.read(File), file);
         QCOMPARE(fixture.messages.texts(),
                  QStringList({warning, u"确定要清空内容吗?"_s, u"提醒列表已清空!"_s}));
+    }
+
+    // An editor's UTF-8 file with a character GBK cannot hold: a close with nothing changed leaves it
+    // alone, the first change kept asks first, and 否 leaves the file as it is for the run.
+    void aSaveThatWouldLoseCharactersAsksFirst_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("是") << true;
+        QTest::newRow("否") << false;
+    }
+    void aSaveThatWouldLoseCharactersAsksFirst()
+    {
+        QFETCH(bool, yes);
+        PaneFixture fixture;
+        const QByteArray file = "\xEF\xBB\xBF" + u"[统计项]\r\n总行数=2\r\n总列数=3\r\n"
+                                                 u"[第1行]\r\n第1列=2\r\n第2列=2013-05-24 14:05:00\r\n"
+                                                 u"第3列=开会\U0001F600\r\n第4列=暂无\r\n"
+                                                 u"[第2行]\r\n第1列=1\r\n第2列=2013-05-25 9:30:00\r\n"
+                                                 u"第3列=还贷款\r\n第4列=暂无\r\n"_s.toUtf8();
+        fixture.dir.write(File, file);
+        fixture.start();
+        QCOMPARE(fixture.rows().size(), 2);
+        QCOMPARE(fixture.rows()[0].ts1, u"开会?"_s);
+        fixture.pane->提醒列表保存();
+        QCOMPARE(fixture.messages.texts(), QStringList());
+        QCOMPARE(fixture.dir.read(File), file);
+
+        fixture.messages.answers = {yes};
+        fixture.select(1);
+        fixture.choose("sctx");
+        fixture.pane->提醒列表保存();
+        QCOMPARE(fixture.messages.texts(),
+                 QStringList{u"提醒文件 ABC.ini 中有 GBK 编码无法保存的字符，保存后它们会变成“?”。\n"
+                             u"仍然保存吗?（选“否”，本次运行不会改动这个文件。）"_s});
+        QCOMPARE(fixture.rows().size(), 1);
+        if (yes)
+            QVERIFY(fixture.dir.read(File).startsWith(GbkCodec::encode(
+                u"[统计项]\r\n总行数=1\r\n总列数=3\r\n[第1行]\r\n第1列=2\r\n第2列=2013-05-24 14:05:00\r\n"
+                u"第3列=开会?\r\n")));
+        else
+            QCOMPARE(fixture.dir.read(File), file);
     }
 
     // A read-only file is kept as it is when the list becomes empty, by deletions or by 清空提醒;

@@ -32,14 +32,14 @@ void QtMessageBoxes::setParentWindow(QWidget *window)
     if (m_parent)
         m_parent->removeEventFilter(this);
     m_parent = window;
-    m_parentShown = window && window->isVisible();
-    if (window && !m_parentShown)
+    m_parentReady = window && window->isVisible();
+    if (window && !m_parentReady)
         window->installEventFilter(this);
 }
 
 MessageBoxes::Answer QtMessageBoxes::show(Form form, const QString &text, const QString &title)
 {
-    if (m_parent && !m_parentShown && !isQuestion(form)) {
+    if (m_parent && !m_parentReady && !isQuestion(form)) {
         m_held.append({form, text, title});
         return Answer::Yes;
     }
@@ -48,10 +48,11 @@ MessageBoxes::Answer QtMessageBoxes::show(Form form, const QString &text, const 
 
 bool QtMessageBoxes::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_parent && event->type() == QEvent::Show && !m_parentShown) {
-        m_parentShown = true;
+    if (watched == m_parent && event->type() == QEvent::Show && !m_showPending) {
+        m_showPending = true;
         m_parent->removeEventFilter(this);
-        // Once the show has been handled and the window is drawn, not from inside its show.
+        // The window may be shown part-way through the start: the queued call runs once the start
+        // is over and the event loop draws the window.
         QTimer::singleShot(0, this, &QtMessageBoxes::showHeld);
     }
     return QObject::eventFilter(watched, event);
@@ -77,6 +78,7 @@ MessageBoxes::Answer QtMessageBoxes::ask(Form form, const QString &text, const Q
 
 void QtMessageBoxes::showHeld()
 {
+    m_parentReady = true;
     while (!m_held.isEmpty()) {
         const Held held = m_held.takeFirst();
         ask(held.form, held.text, held.title);

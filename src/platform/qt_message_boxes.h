@@ -9,10 +9,10 @@
 
 // Message boxes as Qt's modal QMessageBox, centred on the given window.
 //
-// A message asked for while that window is being built and has never been shown (a file found
-// damaged at start) waits until the window is on the screen, so that the user sees it over the
-// window instead of before it, and no dialog runs its own event loop while the window is half made.
-// Messages wait in their order; a question cannot wait for its answer and is asked at once.
+// A message asked for while that window is being built (a file found damaged at start) waits until
+// the window is on the screen and its start is over, so that the user sees it over the whole
+// window, and no dialog runs its own event loop in the middle of the start. Messages wait in their
+// order; a question cannot wait for its answer and is asked at once.
 class QtMessageBoxes final : public QObject, public MessageBoxes
 {
     Q_OBJECT
@@ -35,6 +35,7 @@ private:
     void showHeld();
 
     QPointer<QWidget> m_parent;
-    bool m_parentShown = false;
+    bool m_parentReady = false; // shown, and the event loop has run since
+    bool m_showPending = false;
     QList<Held> m_held;
 };

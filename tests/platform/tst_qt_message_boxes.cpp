@@ -110,11 +110,14 @@ private Q_SLOTS:
         QVERIFY(messages.askYesNo(u"继续吗?"_s));
         QCOMPARE(answerer.seen, QStringList{u"继续吗? | window not shown"_s});
 
+        // The window comes up part-way through the start, which goes on with another message.
         window.show();
-        QTRY_COMPARE(answerer.seen.size(), 3);
+        messages.warning(u"设置文件已损坏"_s);
+        QCOMPARE(answerer.seen.size(), 1);
+        QTRY_COMPARE(answerer.seen.size(), 4);
         QCOMPARE(answerer.seen,
                  QStringList({u"继续吗? | window not shown"_s, u"收藏文件已损坏 | over the window"_s,
-                              u"提醒文件已损坏 | over the window"_s}));
+                              u"提醒文件已损坏 | over the window"_s, u"设置文件已损坏 | over the window"_s}));
 
         // Once the window has been on the screen, a message shows at once, hidden window or not.
         window.hide();

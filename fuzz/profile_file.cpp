@@ -1,5 +1,6 @@
 #include "core/profile_file.h"
 #include "core/gbk_chars.h"
+#include "core/file_text.h"
 #include "core/gbk_codec.h"
 #include "core/profile_snapshot.h"
 #include "core/profile_text.h"
@@ -28,7 +29,8 @@ QByteArray withoutBlanks(QByteArray text)
 void checkBufferRead(const QString &section, const QString &key, const FuzzFile &file, qint32 capacity)
 {
     const QByteArray missing = GbkCodec::encode(Missing);
-    const QByteArray whole = ProfileText(file.bytes())
+    // An editor's UTF-8 or UTF-16 file is read as the GBK of its text.
+    const QByteArray whole = ProfileText(FileText::toGbk(file.bytes()).bytes)
                                  .value(GbkCodec::encode(section), GbkCodec::encode(key))
                                  .value_or(QByteArrayView(missing))
                                  .toByteArray();

@@ -1,6 +1,6 @@
 #include "core/profile_file.h"
-#include "core/gbk_chars.h"
 #include "core/file_text.h"
+#include "core/gbk_chars.h"
 #include "core/gbk_codec.h"
 #include "core/profile_snapshot.h"
 #include "core/profile_text.h"

@@ -94,22 +94,14 @@ bool benchLargestFile(const QString &path, int count)
 {
     if (!writeLargestFile(path, count))
         return false;
-    const double before = MemoryUse::residentMiB();
-    MemoryUse::resetPeak();
-    QElapsedTimer timer;
-    timer.start();
-    FavoritesFile::Loaded loaded = FavoritesFile(path).load();
-    const double ms = msSince(timer);
-    const double peak = MemoryUse::peakMiB() - before;
-    const qsizetype read = loaded.entries.size();
-    loaded = {};
-    const double kept = MemoryUse::residentMiB() - before;
+    const MemoryUse::LoadCost cost =
+        MemoryUse::costOf([&] { return FavoritesFile(path).load().entries.size(); });
     std::printf("largest file (%lld bytes) with Incout=%d: %lld entries\n",
-                static_cast<long long>(QFileInfo(path).size()), count, static_cast<long long>(read));
-    print("  load", ms, "ms");
-    print("  memory at its peak, above what the process held before", peak, "MiB");
-    print("  memory kept once the entries are dropped", kept, "MiB");
-    return read == count;
+                static_cast<long long>(QFileInfo(path).size()), count, static_cast<long long>(cost.items));
+    print("  load", cost.ms, "ms");
+    print("  memory at its peak, above what the process held before", cost.peakMiB, "MiB");
+    print("  memory kept once the entries are dropped", cost.keptMiB, "MiB");
+    return cost.items == count;
 }
 
 // The pane on screen, filled from a file of 32,767 entries by the start-up's two steps, while a

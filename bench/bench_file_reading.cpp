@@ -8,6 +8,7 @@
 #include "core/file_text.h"
 #include "core/gbk_codec.h"
 #include "favorites/favorites_file.h"
+#include "memory_use.h"
 #include "notes/note_store.h"
 #include "platform/skin_file.h"
 #include "reminders/reminder_file.h"
@@ -92,27 +93,6 @@ QByteArray noteIndex()
     return text;
 }
 
-// The peak memory of the process in KiB since the last reset, or the memory in use now.
-qint64 statusKiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
-// Starts the peak over from the memory in use now (Linux 4.0 and later).
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
 bool write(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -127,15 +107,15 @@ bool measure(const char *what, const QString &path, const QByteArray &bytes,
         std::printf("%-52s cannot write the file\n", what);
         return false;
     }
-    resetPeak();
-    const qint64 before = statusKiB("VmRSS:");
+    MemoryUse::resetPeak();
+    const double before = MemoryUse::residentMiB();
     QElapsedTimer timer;
     timer.start();
     const bool ok = read();
     const qint64 ms = timer.elapsed();
-    const qint64 peak = statusKiB("VmHWM:") - before;
+    const double peak = MemoryUse::peakMiB() - before;
     std::printf("%-52s %6.1f MB %7lld ms %8.1f MB peak%s\n", what, double(bytes.size()) / double(MiB),
-                static_cast<long long>(ms), double(peak) / 1024.0, ok ? "" : "  READ WRONG");
+                static_cast<long long>(ms), peak, ok ? "" : "  READ WRONG");
     return ok;
 }
 

@@ -104,22 +104,17 @@ bool benchLargestFile(const QString &path, int count)
 {
     if (!writeLargestFile(path, count))
         return false;
-    const double before = MemoryUse::residentMiB();
-    MemoryUse::resetPeak();
-    QElapsedTimer timer;
-    timer.start();
-    ReminderFile::Loaded loaded = ReminderFile(path).load();
-    const double ms = msSince(timer);
-    const double peak = MemoryUse::peakMiB() - before;
-    const qsizetype read = loaded.rows ? loaded.rows->size() : -1;
-    loaded = {};
-    const double kept = MemoryUse::residentMiB() - before;
+    const MemoryUse::LoadCost cost = MemoryUse::costOf([&] {
+        const ReminderFile::Loaded loaded = ReminderFile(path).load();
+        return loaded.rows ? loaded.rows->size() : qsizetype(-1);
+    });
     std::printf("largest file (%lld bytes) with 总行数=%d: %lld rows\n",
-                static_cast<long long>(QFileInfo(path).size()), count, static_cast<long long>(read));
-    print("  load", ms);
-    std::printf("  %-58s %8.1f MiB\n", "memory at its peak, above what the process held before", peak);
-    std::printf("  %-58s %8.1f MiB\n", "memory kept once the rows are dropped", kept);
-    return read == count;
+                static_cast<long long>(QFileInfo(path).size()), count, static_cast<long long>(cost.items));
+    print("  load", cost.ms);
+    std::printf("  %-58s %8.1f MiB\n", "memory at its peak, above what the process held before",
+                cost.peakMiB);
+    std::printf("  %-58s %8.1f MiB\n", "memory kept once the rows are dropped", cost.keptMiB);
+    return cost.items == count;
 }
 
 // The pane on screen, filled from a file of 32,767 reminders as the start does, while a 10 ms

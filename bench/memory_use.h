@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+
+#include <functional>
 
 // The memory of this process as the kernel counts it (resident pages), for the benchmarks.
 namespace MemoryUse {
@@ -34,6 +37,28 @@ inline void resetPeak()
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
     if (clearRefs.open(QIODevice::WriteOnly))
         clearRefs.write("5");
+}
+
+// What one load cost: its time, the memory at its peak and the memory still held once its result is
+// gone, both above what the process held before, and how many items it read.
+struct LoadCost
+{
+    double ms;
+    double peakMiB;
+    double keptMiB;
+    qsizetype items;
+};
+
+// Runs load, which reads, drops what it read and returns how many items that was.
+inline LoadCost costOf(const std::function<qsizetype()> &load)
+{
+    const double before = residentMiB();
+    resetPeak();
+    QElapsedTimer timer;
+    timer.start();
+    const qsizetype items = load();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    return {ms, peakMiB() - before, residentMiB() - before, items};
 }
 
 } // namespace MemoryUse

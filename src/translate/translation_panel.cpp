@@ -14,6 +14,13 @@
 using namespace GetPostByXmlHttp;
 using namespace TranslationQuery;
 
+namespace {
+
+// Stands in the result box while a request is out, in place of the translation before it.
+const QString InProgress = QStringLiteral("正在翻译…");
+
+} // namespace
+
 TranslationPanel::TranslationPanel(const TranslationSettings &settings, MessageBoxes &messages,
                                    QWidget *parent)
     : QGroupBox(QStringLiteral("在线翻译[上方为原文,下方为译文]"), parent), m_settings(settings),
@@ -34,6 +41,7 @@ TranslationPanel::TranslationPanel(const TranslationSettings &settings, MessageB
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Command20 = new QPushButton(QStringLiteral("开始互译"), this);
     Command20->setObjectName(QStringLiteral("Command20"));
+    Command20->setToolTip(QStringLiteral("将上方的原文译成所选的语言"));
 
     // The frame is as narrow as the tool buttons below it: the button gets a row of its own.
     auto *grid = new QGridLayout(this);
@@ -70,6 +78,8 @@ void TranslationPanel::fillLanguageLists()
 
 void TranslationPanel::abortTranslation()
 {
+    if (m_outstanding)
+        ResultContent->clear();
     m_outstanding.reset();
 }
 
@@ -119,6 +129,7 @@ void TranslationPanel::send(std::unique_ptr<HttpRequest> request, bool formReque
         ended->deleteLater();
         showReply(*ended, formRequest);
     });
+    ResultContent->setPlainText(InProgress);
 }
 
 void TranslationPanel::showReply(const HttpRequest &request, bool formRequest)

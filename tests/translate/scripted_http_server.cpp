@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 QByteArray ScriptedHttpServer::Request::header(const QByteArray &name) const
 {
@@ -58,6 +59,24 @@ void ScriptedHttpServer::queue(const Script &script)
 {
     QMutexLocker lock(&m_mutex);
     m_scripts.append(script);
+}
+
+int ScriptedHttpServer::releaseHeld()
+{
+    int released = 0;
+    QMetaObject::invokeMethod(
+        m_server,
+        [this, &released] {
+            for (const auto &[socket, reply] : std::exchange(m_held, {})) {
+                if (!socket)
+                    continue;
+                socket->write(reply);
+                socket->disconnectFromHost();
+                ++released;
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    return released;
 }
 
 QList<ScriptedHttpServer::Request> ScriptedHttpServer::requests() const
@@ -127,6 +146,9 @@ void ScriptedHttpServer::perform(QTcpSocket *socket, const Script &script)
         });
         break;
     case Behaviour::NeverAnswer:
+        break;
+    case Behaviour::AnswerOnRelease:
+        m_held.append({socket, script.reply});
         break;
     case Behaviour::Trickle: {
         socket->write(script.reply.left(headEnd));

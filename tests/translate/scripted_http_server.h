@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QThread>
 
 #include <utility>
@@ -19,12 +20,13 @@ class ScriptedHttpServer final : public QObject
 public:
     enum class Behaviour
     {
-        Answer,        // the whole reply at once, then close
-        AnswerLate,    // the same after delayMs
-        NeverAnswer,   // keep the connection open, say nothing
-        Trickle,       // the reply's head, then its body one byte every delayMs
-        Flood,         // the reply's head alone, then floodBytes bytes as fast as the client reads
-        CloseMidReply, // the head and part of the body, then close
+        Answer,          // the whole reply at once, then close
+        AnswerLate,      // the same after delayMs
+        NeverAnswer,     // keep the connection open, say nothing
+        AnswerOnRelease, // the whole reply once the test calls releaseHeld(), then close
+        Trickle,         // the reply's head, then its body one byte every delayMs
+        Flood,           // the reply's head alone, then floodBytes bytes as fast as the client reads
+        CloseMidReply,   // the head and part of the body, then close
     };
     struct Script
     {
@@ -55,6 +57,8 @@ public:
     QString host() const;
     // Each new request takes the next script; the last one stays for all that follow.
     void queue(const Script &script);
+    // Answers every request held so far; returns how many there were.
+    int releaseHeld();
 
     QList<Request> requests() const;
     // Connections the client closed or that ended, and bytes written by floods.
@@ -69,6 +73,7 @@ private:
     mutable QMutex m_mutex;
     QList<Script> m_scripts;
     QList<Request> m_requests;
+    QList<std::pair<QPointer<QTcpSocket>, QByteArray>> m_held; // on the server's thread only
     int m_closed = 0;
     qint64 m_flooded = 0;
     QThread m_thread;

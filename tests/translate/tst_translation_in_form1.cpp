@@ -71,7 +71,8 @@ void TestTranslationInForm1::translatesOnTheToolsAndDocumentsPane()
     QTest::keyClicks(window.control<QPlainTextEdit>("SourceContent"), QStringLiteral("good morning"));
     QTest::mouseClick(window.control<QPushButton>("Command20"), Qt::LeftButton);
     auto *result = window.control<QPlainTextEdit>("ResultContent");
-    QVERIFY(waitUntil([&] { return !result->toPlainText().isEmpty(); }));
+    QCOMPARE(result->toPlainText(), QStringLiteral("正在翻译…"));
+    QVERIFY(waitUntil([&] { return result->toPlainText() != QStringLiteral("正在翻译…"); }));
     QCOMPARE(result->toPlainText(), QStringLiteral("早上好"));
     QCOMPARE(server.requests().value(0).target,
              "/translate_a/t?client=t&text=good%20morning&hl=zh-CN&sl=en&tl=zh-CN&pc=0&prev=btn");

@@ -16,7 +16,12 @@
 using namespace std::chrono_literals;
 using Behaviour = ScriptedHttpServer::Behaviour;
 
+Q_DECLARE_METATYPE(ScriptedHttpServer::Script)
+
 namespace {
+
+// What the result box says while a request is out.
+const QString InProgress = QStringLiteral("正在翻译…");
 
 // "你好" for "hello", in the quick request's array notation.
 const QByteArray PlainPair = R"([[["你好","hello","",""]],,"en"])";
@@ -43,6 +48,14 @@ struct PanelFixture
     {
         source()->setPlainText(text);
         QTest::mouseClick(namedChild<QPushButton>(panel, "Command20"), Qt::LeftButton);
+    }
+    // Until the box holds a translation: something other than nothing or the in-progress note.
+    bool waitForTranslation()
+    {
+        return waitUntil([&] {
+            const QString shown = result()->toPlainText();
+            return !shown.isEmpty() && shown != InProgress;
+        });
     }
 
     ScriptedMessageBoxes messages;
@@ -77,6 +90,10 @@ private Q_SLOTS:
     void aTricklingServerEndsAtTheTimeOutAndTheWindowKeepsWorking();
     void onlyTheLatestPressIsShown();
     void abortingLeavesNothingToArrive();
+    void saysItIsTranslatingWhileTheServerHoldsTheReply();
+    void theInProgressNoteGivesWayToTheOutcome_data();
+    void theInProgressNoteGivesWayToTheOutcome();
+    void theButtonSaysWhatItDoes();
 };
 
 void TestTranslationPanel::startsAsChineseToEnglish()
@@ -177,7 +194,7 @@ void TestTranslationPanel::sendsTheQuickRequestAndShowsTheTranslation()
     PanelFixture fixture(server.host());
     fixture.list("Combo1")->setCurrentIndex(from);
     fixture.press(text);
-    QVERIFY(waitUntil([&] { return !fixture.result()->toPlainText().isEmpty(); }));
+    QVERIFY(fixture.waitForTranslation());
     QCOMPARE(fixture.result()->toPlainText(), QStringLiteral("你好"));
     QVERIFY(fixture.messages.shown.isEmpty());
     const QList<ScriptedHttpServer::Request> received = server.requests();
@@ -196,7 +213,7 @@ void TestTranslationPanel::showsADictionaryReplyLineByLine()
     PanelFixture fixture(server.host());
     fixture.list("Combo1")->setCurrentIndex(1);
     fixture.press(QStringLiteral("good"));
-    QVERIFY(waitUntil([&] { return !fixture.result()->toPlainText().isEmpty(); }));
+    QVERIFY(fixture.waitForTranslation());
     QCOMPARE(fixture.result()->toPlainText(), QStringLiteral("形容词:好,良好,优良\n名词:好处,利益"));
 }
 
@@ -208,7 +225,7 @@ void TestTranslationPanel::showsEverySentenceOfTheReply()
                                                R"(["Then he left.","然后他走了。",,,3]],,"zh-CN"])")});
     PanelFixture fixture(server.host());
     fixture.press(QStringLiteral("他说“嗨”，两次。\n然后他走了。"));
-    QVERIFY(waitUntil([&] { return !fixture.result()->toPlainText().isEmpty(); }));
+    QVERIFY(fixture.waitForTranslation());
     QCOMPARE(fixture.result()->toPlainText(), QStringLiteral("He said \"hi\", twice.\nThen he left."));
     QVERIFY(fixture.messages.shown.isEmpty());
 }
@@ -222,7 +239,7 @@ void TestTranslationPanel::readsAGzipReply()
                       "Content-Type: text/javascript; charset=UTF-8\r\nContent-Encoding: gzip\r\n")});
     PanelFixture fixture(server.host());
     fixture.press(QStringLiteral("hello"));
-    QVERIFY(waitUntil([&] { return !fixture.result()->toPlainText().isEmpty(); }));
+    QVERIFY(fixture.waitForTranslation());
     QCOMPARE(fixture.result()->toPlainText(), QStringLiteral("你好"));
 }
 
@@ -237,7 +254,7 @@ void TestTranslationPanel::aTextOf220GoesByTheFormRequestAfterItsMessage()
     fixture.press(text);
     QCOMPARE(fixture.messages.texts(), QStringList{QStringLiteral("请输入在220个以内的字符!")});
     QCOMPARE(fixture.messages.shown.value(0).form, MessageBoxes::Form::Information);
-    QVERIFY(waitUntil([&] { return !fixture.result()->toPlainText().isEmpty(); }));
+    QVERIFY(fixture.waitForTranslation());
     QCOMPARE(fixture.result()->toPlainText(), QStringLiteral("\"long\"text"));
     const QList<ScriptedHttpServer::Request> received = server.requests();
     QCOMPARE(received.size(), 1);
@@ -302,7 +319,7 @@ void TestTranslationPanel::onlyTheLatestPressIsShown()
     fixture.press(QStringLiteral("first"));
     QVERIFY(waitUntil([&] { return server.requests().size() == 1; }));
     fixture.press(QStringLiteral("second"));
-    QVERIFY(waitUntil([&] { return !fixture.result()->toPlainText().isEmpty(); }));
+    QVERIFY(fixture.waitForTranslation());
     QCOMPARE(fixture.result()->toPlainText(), QStringLiteral("第二"));
     // The first request was given up, and nothing of it turns up later.
     QVERIFY(waitUntil([&] { return server.closedConnections() == 2; }));
@@ -324,6 +341,82 @@ void TestTranslationPanel::abortingLeavesNothingToArrive()
     QTest::qWait(2500);
     QVERIFY(fixture.result()->toPlainText().isEmpty());
     QVERIFY(fixture.messages.shown.isEmpty());
+}
+
+void TestTranslationPanel::saysItIsTranslatingWhileTheServerHoldsTheReply()
+{
+    ScriptedHttpServer server;
+    server.queue({Behaviour::AnswerOnRelease, utf8Reply(PlainPair)});
+    PanelFixture fixture(server.host(), 60s);
+    fixture.result()->setPlainText(QStringLiteral("earlier"));
+    fixture.press(QStringLiteral("hello"));
+    QVERIFY(waitUntil([&] { return server.requests().size() == 1; }));
+    // The request is at the server, which keeps its answer until told.
+    QTest::qWait(100);
+    QCOMPARE(fixture.result()->toPlainText(), InProgress);
+    QVERIFY(fixture.messages.shown.isEmpty());
+
+    QCOMPARE(server.releaseHeld(), 1);
+    QVERIFY(fixture.waitForTranslation());
+    QCOMPARE(fixture.result()->toPlainText(), QStringLiteral("你好"));
+    QVERIFY(fixture.messages.shown.isEmpty());
+}
+
+void TestTranslationPanel::theInProgressNoteGivesWayToTheOutcome_data()
+{
+    QTest::addColumn<bool>("serverListens");
+    QTest::addColumn<ScriptedHttpServer::Script>("script");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("a translation") << true
+                                   << ScriptedHttpServer::Script{Behaviour::Answer, utf8Reply(PlainPair)}
+                                   << QStringLiteral("你好") << QString();
+    QTest::newRow("the time-out") << true << ScriptedHttpServer::Script{Behaviour::NeverAnswer, {}}
+                                  << QString() << QStringLiteral("在线翻译服务没有及时回应,请稍后再试!");
+    QTest::newRow("no server") << false << ScriptedHttpServer::Script{} << QString()
+                               << QStringLiteral("无法连接在线翻译服务,请检查网络连接后再试!");
+    QTest::newRow("a reply without a translation")
+        << true
+        << ScriptedHttpServer::Script{Behaviour::Answer, ScriptedHttpServer::reply("<html>busy</html>", "",
+                                                                                   "503 Service Unavailable")}
+        << QString() << QStringLiteral("没有得到译文,请稍后再试!");
+    QTest::newRow("a reply too long")
+        << true
+        << ScriptedHttpServer::Script{Behaviour::Flood, "HTTP/1.1 200 OK\r\nContent-Length: 10000000\r\n\r\n",
+                                      0, 10'000'000}
+        << QString() << QStringLiteral("在线翻译服务的回复过长,已停止接收!");
+}
+
+// Whatever ends the request, the note goes: a message is shown over an empty box, never over the note.
+void TestTranslationPanel::theInProgressNoteGivesWayToTheOutcome()
+{
+    QFETCH(bool, serverListens);
+    QFETCH(ScriptedHttpServer::Script, script);
+    QFETCH(QString, shown);
+    QFETCH(QString, message);
+    ScriptedHttpServer server;
+    server.queue(script);
+    PanelFixture fixture(serverListens ? server.host() : deadHost(), 1000ms);
+    QStringList boxWhileTold;
+    fixture.messages.whileShown = [&](const ScriptedMessageBoxes::Shown &) {
+        boxWhileTold.append(fixture.result()->toPlainText());
+    };
+    fixture.result()->setPlainText(QStringLiteral("earlier"));
+    fixture.press(QStringLiteral("hello"));
+    QCOMPARE(fixture.result()->toPlainText(), InProgress);
+    QVERIFY(waitUntil([&] { return fixture.result()->toPlainText() != InProgress; }, 30000));
+    QCOMPARE(fixture.result()->toPlainText(), shown);
+    QCOMPARE(fixture.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(boxWhileTold, message.isEmpty() ? QStringList() : QStringList{QString()});
+}
+
+void TestTranslationPanel::theButtonSaysWhatItDoes()
+{
+    ScriptedMessageBoxes messages;
+    TranslationPanel panel(TranslationSettings{}, messages);
+    QCOMPARE(namedChild<QPushButton>(panel, "Command20")->toolTip(),
+             QStringLiteral("将上方的原文译成所选的语言"));
 }
 
 VELBRIN_TEST_MAIN(TestTranslationPanel)

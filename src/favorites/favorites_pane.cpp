@@ -10,6 +10,7 @@
 
 #include <utility>
 
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -52,6 +53,7 @@ FavoritesPane::FavoritesPane(const AppDir &appDir, Browser &browser, MessageBoxe
     // Thousands of captions are measured a batch at a time, between the window's other work.
     ListView1->setLayoutMode(QListView::Batched);
     ListView1->viewport()->installEventFilter(this);
+    ListView1->installEventFilter(this);
 
     sc = popupMenu(
         this, "sc", "收藏菜单",
@@ -156,6 +158,9 @@ Favorite FavoritesPane::entryOf(const QListWidgetItem &item)
 
 bool FavoritesPane::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ListView1 &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride))
+        return takeKey(*static_cast<QKeyEvent *>(event));
     const bool press = event->type() == QEvent::MouseButtonPress;
     const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
     if (watched != ListView1->viewport() || !(press || doubleClick))
@@ -176,6 +181,26 @@ bool FavoritesPane::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return false;
+}
+
+bool FavoritesPane::takeKey(QKeyEvent &key)
+{
+    // Only on an entry: a stray key over an empty selection asks nothing.
+    const bool plain = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool command =
+        key.key() == Qt::Key_Delete || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (!plain || !command || !selectedEntry())
+        return false;
+    // Claimed before any shortcut of the window with the same key.
+    key.accept();
+    // A key held down is one command, not a browser per repeat or a list emptied at once.
+    if (key.type() == QEvent::ShortcutOverride || key.isAutoRepeat())
+        return true;
+    if (key.key() == Qt::Key_Delete)
+        deleteSelected();
+    else
+        openSelected();
+    return true;
 }
 
 void FavoritesPane::openSelected()

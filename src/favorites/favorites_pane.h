@@ -12,6 +12,7 @@
 
 class Browser;
 class MessageBoxes;
+class QKeyEvent;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
@@ -49,6 +50,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Delete and Enter on the selected entry act as the menu's delete and a double-click; false
+    // for any other key, or with nothing selected.
+    bool takeKey(QKeyEvent &key);
     void openSelected();
     void modifySelected();
     void deleteSelected();

@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
+#include <QShortcut>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -64,6 +66,12 @@ struct PaneFixture : FakeServices
     void select(int row) { QTest::mouseClick(viewport(), Qt::LeftButton, {}, centreOf(row)); }
 
     void doubleClick(int row) { QTest::mouseDClick(viewport(), Qt::LeftButton, {}, centreOf(row)); }
+
+    // A key pressed on the list, where the focus is after a click on it.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(pane->ListView1, key, modifiers);
+    }
 
     void choose(const char *menuItem)
     {
@@ -429,12 +437,16 @@ private Q_SLOTS:
     void aSaveThatWouldLoseCharactersAsksFirst_data()
     {
         QTest::addColumn<bool>("yes");
-        QTest::newRow("是") << true;
-        QTest::newRow("否") << false;
+        QTest::addColumn<bool>("byKey"); // Delete instead of the menu's 删除网址
+        QTest::newRow("是") << true << false;
+        QTest::newRow("否") << false << false;
+        QTest::newRow("是, by Delete") << true << true;
+        QTest::newRow("否, by Delete") << false << true;
     }
     void aSaveThatWouldLoseCharactersAsksFirst()
     {
         QFETCH(bool, yes);
+        QFETCH(bool, byKey);
         PaneFixture fixture;
         const QByteArray file =
             "\xEF\xBB\xBF" + u"[MEUserData]\r\nIncout=2\r\n"
@@ -444,10 +456,15 @@ private Q_SLOTS:
         fixture.start();
         QCOMPARE(fixture.captions(), QStringList({u"地图?"_s, u"新闻"_s, AddMore}));
         fixture.messages.answers = {yes};
-        fixture.select(1);
-        fixture.choose("scwz");
-        fixture.select(0);
-        fixture.choose("scwz");
+        const auto remove = [&](int row) {
+            fixture.select(row);
+            if (byKey)
+                fixture.press(Qt::Key_Delete);
+            else
+                fixture.choose("scwz");
+        };
+        remove(1);
+        remove(0);
 
         QCOMPARE(fixture.messages.texts(),
                  QStringList{u"收藏文件 numlist.cfg 中有 GBK 编码无法保存的字符，保存后它们会变成“?”。\n"
@@ -556,6 +573,120 @@ private Q_SLOTS:
         QCOMPARE(saved.entries.size(), Count - 1);
         QCOMPARE(saved.entries.first().name, u"site 2"_s);
         QCOMPARE(saved.entries.last().name, u"site %1"_s.arg(Count));
+    }
+
+    // Delete and Enter act on the selected entry as the menu's delete and a double-click do.
+    void keysActOnTheSelectedEntry_data()
+    {
+        QTest::addColumn<int>("row"); // -1: nothing selected
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<QStringList>("messages");
+
+        const QStringList all{u"新闻"_s, u"音乐"_s, u"地图"_s, AddMore};
+        const QStringList music{u"http://music.com"_s};
+        QTest::newRow("Delete") << 1 << int(Qt::Key_Delete) << Qt::KeyboardModifiers()
+                                << QStringList({u"新闻"_s, u"地图"_s, AddMore})
+                                << countSection("2") + entrySection(1, "http://news.cn", News, "G") +
+                                       entrySection(2, "http://maps.net", Maps, "G") +
+                                       entrySection(3, "http://maps.net", Maps, "G")
+                                << QStringList() << QStringList();
+        QTest::newRow("keypad Delete")
+            << 0 << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+            << QStringList({u"音乐"_s, u"地图"_s, AddMore})
+            << countSection("2") + entrySection(1, "http://music.com", Music, "M") +
+                   entrySection(2, "http://maps.net", Maps, "G") +
+                   entrySection(3, "http://maps.net", Maps, "G")
+            << QStringList() << QStringList();
+        QTest::newRow("Return") << 1 << int(Qt::Key_Return) << Qt::KeyboardModifiers() << all << fileOf(3)
+                                << music << QStringList();
+        QTest::newRow("keypad Enter") << 1 << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                      << all << fileOf(3) << music << QStringList();
+        QTest::newRow("Delete on 添加更多") << 3 << int(Qt::Key_Delete) << Qt::KeyboardModifiers() << all
+                                            << fileOf(3) << QStringList() << QStringList{u"这是添加按钮!"_s};
+        QTest::newRow("Delete with nothing selected") << -1 << int(Qt::Key_Delete) << Qt::KeyboardModifiers()
+                                                      << all << fileOf(3) << QStringList() << QStringList();
+        QTest::newRow("Return with nothing selected") << -1 << int(Qt::Key_Return) << Qt::KeyboardModifiers()
+                                                      << all << fileOf(3) << QStringList() << QStringList();
+        QTest::newRow("Ctrl+Delete") << 1 << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                     << all << fileOf(3) << QStringList() << QStringList();
+    }
+    void keysActOnTheSelectedEntry()
+    {
+        QFETCH(int, row);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QStringList, captions);
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, opened);
+        QFETCH(QStringList, messages);
+        PaneFixture fixture;
+        fixture.dir.write(File, fileOf(3));
+        fixture.start();
+        if (row >= 0)
+            fixture.select(row);
+        else
+            QTest::mouseClick(fixture.viewport(), Qt::LeftButton, {}, QPoint(700, 280));
+        QVERIFY(fixture.pane->ListView1->hasFocus());
+        fixture.press(Qt::Key(key), modifiers);
+        QCOMPARE(fixture.captions(), captions);
+        QCOMPARE(fixture.dir.read(File), file);
+        QList<LaunchCommand> launches;
+        for (const QString &address : opened)
+            launches.append({u"explorer.exe"_s, {address}, ShowMode::MinimizedWithFocus});
+        QCOMPARE(fixture.launcher.started, launches);
+        QCOMPARE(fixture.messages.texts(), messages);
+    }
+
+    void enterOnTheAddButtonOpensTheAddDialog()
+    {
+        PaneFixture fixture;
+        fixture.dir.write(File, fileOf(2));
+        fixture.start();
+        fixture.select(2);
+        const auto seen = whenDialogOpens(
+            [](FavoriteDialog &dialog) { enter(dialog, u"地图"_s, u"http://maps.net"_s, "Option1"); });
+        fixture.press(Qt::Key_Return);
+        QCOMPARE(*seen, u"Form2 添加网址"_s);
+        QCOMPARE(fixture.captions(), QStringList({u"新闻"_s, u"音乐"_s, u"地图"_s, AddMore}));
+        QCOMPARE(fixture.dir.read(File), fileOf(3));
+    }
+
+    // A shortcut of the window on the same key does not take it from the list.
+    void theListKeepsItsKeysFromTheWindowsShortcuts()
+    {
+        PaneFixture fixture;
+        fixture.dir.write(File, fileOf(2));
+        fixture.start();
+        QShortcut windowDelete(QKeySequence(Qt::Key_Delete), fixture.pane.get());
+        QSignalSpy taken(&windowDelete, &QShortcut::activated);
+        fixture.select(0);
+        fixture.press(Qt::Key_Delete);
+        QCOMPARE(fixture.captions(), QStringList({u"音乐"_s, AddMore}));
+        QCOMPARE(taken.size(), 0);
+        // With nothing selected the key is the window's again.
+        QTest::mouseClick(fixture.viewport(), Qt::LeftButton, {}, QPoint(700, 280));
+        fixture.press(Qt::Key_Delete);
+        QCOMPARE(taken.size(), 1);
+        QCOMPARE(fixture.captions(), QStringList({u"音乐"_s, AddMore}));
+    }
+
+    // Held down, a key is one command.
+    void aKeyHeldDownActsOnce()
+    {
+        PaneFixture fixture;
+        fixture.dir.write(File, fileOf(3));
+        fixture.start();
+        fixture.select(0);
+        fixture.press(Qt::Key_Return);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+            QCoreApplication::sendEvent(fixture.pane->ListView1, &again);
+        }
+        QCOMPARE(fixture.launcher.started.size(), 1);
     }
 };
 

@@ -1,16 +1,21 @@
+#include "app/category_bar.h"
 #include "app/step_sequence.h"
 #include "favorites_fixtures.h"
+#include "platform/alpha_image.h"
 #include "support/form1_fixture.h"
 #include "support/named_child.h"
 #include "support/startup_steps.h"
 #include "support/test_main.h"
 
 #include <QListWidget>
+#include <QTest>
 
 using namespace FavoritesFixtures;
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr int FavoritesCategory = 2;
 
 QStringList captions(const Form1 &form)
 {
@@ -56,6 +61,31 @@ private Q_SLOTS:
         checkStepsDoTheirWorkInTheirTurn(form.startupSequence(), effects);
         if (QTest::currentTestFailed())
             return;
+    }
+
+    // On the main window's own pane, Return opens the selected favourite and Delete deletes it.
+    void keysWorkOnTheFavoritesOfTheMainWindow()
+    {
+        Form1Fixture fixture;
+        fixture.dir.write(u"\\numlist.cfg", fileOf(2));
+        Form1 &form = fixture.build();
+        QCOMPARE(form.load(), QStringList());
+        auto *bar = namedChild<CategoryBar>(form, "CategoryBar");
+        QTest::mouseMove(bar->AlphaImage1[FavoritesCategory], QPoint(20, 20));
+        QTest::mouseClick(bar->AlphaImage2, Qt::LeftButton, {}, QPoint(30, 30));
+        auto *list = namedChild<QListWidget>(form, "ListView1");
+        QVERIFY(list->isVisible());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(
+            fixture.launcher.started,
+            QList<LaunchCommand>({{u"explorer.exe"_s, {u"http://news.cn"_s}, ShowMode::MinimizedWithFocus}}));
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(captions(form), QStringList({u"音乐"_s, u"添加更多"_s}));
+        QCOMPARE(fixture.dir.read(u"\\numlist.cfg"), countSection("1") +
+                                                         entrySection(1, "http://music.com", Music, "M") +
+                                                         entrySection(2, "http://music.com", Music, "M"));
+        QVERIFY(fixture.messages.shown.isEmpty());
     }
 };
 

@@ -49,6 +49,15 @@ def tile(size, inset, radius, upper, lower, glyph, extra_defs=""):
     return svg(size, size, body, defs)
 
 
+def fit(glyph, drawn, box):
+    """The glyph moved and scaled from the box it is drawn in onto the box of the plain picture's
+    drawing (left, top, right, bottom), so that both sizes show it in the same place."""
+    sx = (box[2] - box[0]) / (drawn[2] - drawn[0])
+    sy = (box[3] - box[1]) / (drawn[3] - drawn[1])
+    return (f'<g transform="translate({box[0] - drawn[0] * sx:.3f} {box[1] - drawn[1] * sy:.3f}) '
+            f'scale({sx:.4f} {sy:.4f})">{glyph}</g>')
+
+
 def category_tile(upper, lower, glyph):
     return tile(70, 3.5, 17, upper, lower, glyph)
 
@@ -73,7 +82,8 @@ MUSIC = (
     '<ellipse cx="22.5" cy="48" rx="7" ry="5.3" transform="rotate(-18 22.5 48)" fill="#fff"/>'
     '<ellipse cx="43.5" cy="43.5" rx="7" ry="5.3" transform="rotate(-18 43.5 43.5)" fill="#fff"/>')
 
-STAR = ('<polygon points="35.0,12.5 41.9,28.0 58.8,29.8 46.2,41.1 49.7,57.7 35.0,49.3 20.3,57.7 23.8,41.1 11.2,29.8 28.1,28.0" '
+STAR = ('<polygon points="35.0,12.5 41.9,28.0 58.8,29.8 46.2,41.1 49.7,57.7 '
+        '35.0,49.3 20.3,57.7 23.8,41.1 11.2,29.8 28.1,28.0" '
         'fill="#fff" stroke="#fff" stroke-width="4.5" stroke-linejoin="round"/>')
 
 ALARM = (
@@ -119,9 +129,9 @@ TOOLBOX = ('<g transform="translate(35 36) scale(1.08) translate(-35 -36)">'
     '<rect x="28" y="15.5" width="14" height="10" rx="2.5" fill="none" stroke="#fff" stroke-width="3"/>'
     '<rect x="11.5" y="24" width="47" height="31" rx="3.5" fill="#fff"/>'
     '<line x1="11.5" y1="32" x2="58.5" y2="32" stroke="#6c7e9c" stroke-width="1.3"/>'
-    '<line x1="23.5" y1="50" x2="43" y2="38.5" stroke="#55647f" stroke-width="4" stroke-linecap="round"/>'
+    '<line x1="23.5" y1="50" x2="43" y2="38.5" stroke="#55647f" stroke-width="5" stroke-linecap="round"/>'
     '<path d="M41 36.5 A5.5 5.5 0 0 1 46 30.5 L44.5 35 L47.5 38 L52 36.5 A5.5 5.5 0 0 1 45.5 41.5 Z" '
-    'fill="#55647f"/></g>')
+    'fill="#55647f" transform="translate(46.5 36) scale(1.35) translate(-46.5 -36)"/></g>')
 
 PLUS = ('<g stroke="#fff" stroke-width="5" stroke-linecap="round"><line x1="24" y1="12" x2="24" y2="36"/>'
         '<line x1="12" y1="24" x2="36" y2="24"/></g>')
@@ -141,13 +151,13 @@ FILM = (
 
 def highlight():
     defs = ('<linearGradient id="gloss" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#e2f1ff" '
-            'stop-opacity="0.44"/><stop offset="1" stop-color="#dff0ff" stop-opacity="0.41"/></linearGradient>')
+            'stop-opacity="0.15"/><stop offset="1" stop-color="#dff0ff" stop-opacity="0.12"/></linearGradient>')
     body = (
         '<rect x="0.5" y="0.5" width="69" height="69" rx="14.5" fill="none" stroke="#19344d" stroke-opacity="0.37"/>'
         '<rect x="4" y="4" width="62" height="62" rx="11" fill="#d6ecff" fill-opacity="0.35"/>'
         '<rect x="5" y="5" width="60" height="30" rx="10" fill="url(#gloss)"/>'
-        '<rect x="4.5" y="4.5" width="61" height="61" rx="10.5" fill="none" stroke="#8fa4b8" '
-        'stroke-opacity="0.6" stroke-width="1.2"/>'
+        '<rect x="5" y="5" width="60" height="60" rx="10" fill="none" stroke="#909fb0" '
+        'stroke-opacity="0.55" stroke-width="2"/>'
         '<rect x="3.3" y="3.3" width="63.4" height="63.4" rx="11.7" fill="none" stroke="#b0dcff" '
         'stroke-opacity="0.75" stroke-width="0.8"/>'
         '<rect x="2" y="2" width="66" height="66" rx="13" fill="none" stroke="#fbfcfd" stroke-width="2"/>')
@@ -162,10 +172,10 @@ def tv_cover():
         '<rect x="0" y="0" width="250" height="80" rx="10" fill="#3a4153"/>'
         '<rect x="1.5" y="1.5" width="247" height="77" rx="8.5" fill="url(#panel)"/>'
         f'<g stroke="{blue}" stroke-width="2.6" stroke-linecap="round" fill="none">'
-        '<line x1="29.5" y1="24.5" x2="23.5" y2="17"/><line x1="29.5" y1="24.5" x2="35.5" y2="17"/>'
-        '<rect x="17.5" y="25.5" width="24" height="21.5" rx="3.5" stroke-width="3"/>'
-        '<line x1="24" y1="51.5" x2="35" y2="51.5" stroke-width="2.8"/></g>'
-        f'<polygon points="26.5,30 35.5,36.3 26.5,42.5" fill="{blue}"/>'
+        '<line x1="29.5" y1="27" x2="24.5" y2="21.5"/><line x1="29.5" y1="27" x2="34.5" y2="21.5"/>'
+        '<rect x="17.5" y="28.5" width="24" height="18" rx="3" stroke-width="3"/>'
+        '<line x1="24.5" y1="51" x2="34.5" y2="51" stroke-width="1.9"/></g>'
+        f'<polygon points="26,32.5 32.5,37 26,41.5" fill="{blue}"/>'
         '<text x="52.5" y="40.4" font-family="Noto Sans CJK SC" font-size="13" fill="#ffffff" '
         'fill-opacity="0.92">正在载入电视节目，请稍候……</text>'
         '<rect x="52" y="52" width="183" height="5" rx="2.5" fill="#3a4358"/>'
@@ -188,8 +198,8 @@ def app_icon():
     defs = ('<linearGradient id="sky" x1="0.15" y1="0.1" x2="0.95" y2="0.75"><stop offset="0" stop-color="#24b1c0"/>'
             '<stop offset="1" stop-color="#2070cf"/></linearGradient>'
             '<clipPath id="disc"><circle cx="128" cy="128" r="122.5"/></clipPath>')
-    star = "M128 40 L139 91 L190 102 L139 113 L128 164 L117 113 L66 102 L117 91 Z"
-    small = "M128 68 L134 96 L162 102 L134 108 L128 136 L122 108 L94 102 L122 96 Z"
+    star = "M128 40 L140 90 L190 102 L140 114 L128 164 L116 114 L66 102 L116 90 Z"
+    small = "M128 73 L135 95 L157 102 L135 109 L128 131 L121 109 L99 102 L121 95 Z"
     body = (
         '<circle cx="128" cy="128" r="122.5" fill="url(#sky)"/>'
         '<path d="M0 166 C60 150 110 176 170 160 C205 151 235 150 256 152 V256 H0 Z" fill="#fff" '
@@ -197,27 +207,38 @@ def app_icon():
         f'<path d="{small}" fill="#b4d8f2" transform="rotate(45 128 102)"/>'
         f'<path d="{star}" fill="#fff"/>'
         '<circle cx="128" cy="102" r="8" fill="#2b78d6"/>'
-        '<path d="M64 182 C86 166 106 166 128 177 C150 188 170 190 192 174" fill="none" stroke="#fff" '
-        'stroke-width="13" stroke-linecap="round"/>'
-        '<path d="M80 208 C98 196 112 195 130 203 C148 211 162 211 178 200" fill="none" stroke="#b4d3ee" '
-        'stroke-width="10" stroke-linecap="round"/>')
+        '<path d="M64 181 C84 166 104 164 126 176 C150 189 172 190 190 174" fill="none" stroke="#fff" '
+        'stroke-width="15" stroke-linecap="round"/>'
+        '<path d="M80 207 C98 195 114 194 132 203 C150 212 164 211 178 200" fill="none" stroke="#b4d3ee" '
+        'stroke-width="11" stroke-linecap="round"/>')
     return svg(256, 256, body, defs)
 
 
 # Each shipped picture: its path under data/ and its drawing, in the pixels of its own size.
 PICTURES = [
-    ("Data/Images/category0.png", category_tile("#4a92f9", "#3375f0", COMPASS)),
-    ("Data/Images/category1.png", category_tile("#f65c98", "#e93682", MUSIC)),
-    ("Data/Images/category2.png", category_tile("#fab736", "#f49c15", STAR)),
-    ("Data/Images/category3.png", category_tile("#fa8749", "#f4672d", ALARM)),
-    ("Data/Images/category4.png", category_tile("#a17af9", "#8a53f2", TV)),
-    ("Data/Images/category5.png", tile(62, 3.5, 15, "#38c371", "#22ac58", NOTEBOOK)),
-    ("Data/Images/category6.png", category_tile("#2fc3c1", "#1aaaaf", GAMEPAD)),
-    ("Data/Images/category7.png", category_tile("#798cab", "#5f708e", TOOLBOX)),
+    ("Data/Images/category0.png",
+     category_tile("#4a92f9", "#3375f0", fit(COMPASS, (10.5, 10.5, 59.5, 59.5), (12, 12, 59, 59)))),
+    ("Data/Images/category1.png",
+     category_tile("#f65c98", "#e93682", fit(MUSIC, (16.0, 16.0, 50.5, 53.5), (19, 18, 55, 55)))),
+    ("Data/Images/category2.png",
+     category_tile("#fab736", "#f49c15", fit(STAR, (9.0, 10.5, 61.0, 59.5), (11, 12, 59, 58)))),
+    ("Data/Images/category3.png",
+     category_tile("#fa8749", "#f4672d", fit(ALARM, (14.5, 12.5, 55.5, 61.0), (14, 16, 56, 60)))),
+    ("Data/Images/category4.png",
+     category_tile("#a17af9", "#8a53f2", fit(TV, (12.0, 7.0, 58.0, 60.0), (13, 11, 57, 57)))),
+    ("Data/Images/category5.png",
+     tile(62, 3.5, 15, "#38c371", "#22ac58", fit(NOTEBOOK, (12.5, 11.5, 52.0, 51.5), (15, 13, 53, 53)))),
+    ("Data/Images/category6.png",
+     category_tile("#2fc3c1", "#1aaaaf", fit(GAMEPAD, (6.5, 23.5, 63.5, 54.5), (10, 25, 60, 56)))),
+    ("Data/Images/category7.png",
+     category_tile("#798cab", "#5f708e", fit(TOOLBOX, (10.0, 12.5, 60.0, 56.5), (11, 16, 59, 57)))),
     ("Data/Images/highlight.png", highlight()),
-    ("Data/Images/favorite_general.png", favorite_tile("#4a93f8", "#3477f1", GLOBE)),
-    ("Data/Images/favorite_media.png", favorite_tile("#f6705a", "#ef5054", FILM)),
-    ("Data/Images/favorite_add.png", favorite_tile("#46c77b", "#2cb461", PLUS)),
+    ("Data/Images/favorite_general.png",
+     favorite_tile("#4a93f8", "#3477f1", fit(GLOBE, (10.5, 10.5, 37.5, 37.5), (9, 9, 40, 40)))),
+    ("Data/Images/favorite_media.png",
+     favorite_tile("#f6705a", "#ef5054", fit(FILM, (10.5, 13.0, 37.5, 35.0), (10, 13, 38, 35)))),
+    ("Data/Images/favorite_add.png",
+     favorite_tile("#46c77b", "#2cb461", fit(PLUS, (9.5, 9.5, 38.5, 38.5), (10, 9, 39, 39)))),
     ("Data/Images/tv_cover.png", tv_cover()),
     ("velbrin.png", app_icon()),
     ("Data/sc/0.gif", engine_logo("#2f6fe4", "百度")),

@@ -17,6 +17,7 @@
 #include "platform/message_boxes.h"
 #include "platform/pane_geometry.h"
 #include "platform/qt_tray_icon.h"
+#include "platform/shipped_picture.h"
 #include "platform/skin.h"
 #include "platform/web_view.h"
 #include "reminders/reminders_pane.h"
@@ -50,7 +51,7 @@ Form1::Form1(Services &services, const VendorSite &vendor, const SearchEngineSet
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Velbrin Tide3"));
-    setWindowIcon(QIcon(m_services.appDir.path(u"\\velbrin.png")));
+    setWindowIcon(QIcon(shippedPicture(m_services.appDir.path(u"\\velbrin.png"), *this)));
     setAttribute(Qt::WA_StyledBackground);
     setFixedSize(ClientWidth, ClientHeight);
 

@@ -3,6 +3,7 @@
 #include "core/app_dir.h"
 #include "favorites/favorite_check.h"
 #include "platform/no_window_icon.h"
+#include "platform/shipped_picture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -66,10 +67,10 @@ FavoriteDialog::FavoriteDialog(Purpose purpose, const AppDir &appDir, QWidget *p
     Label4 = named(new QLabel(this), "Label4");
     Label4->setGeometry(76, 129, 120, 22);
     Image3 = named(new QLabel(this), "Image3");
-    Image3->setPixmap(QPixmap(appDir.path(u"\\Data\\Images\\favorite_general.png")));
+    Image3->setPixmap(shippedPicture(appDir.path(u"\\Data\\Images\\favorite_general.png"), *Image3));
     Image3->hide();
     Image2 = named(new QLabel(this), "Image2");
-    Image2->setPixmap(QPixmap(appDir.path(u"\\Data\\Images\\favorite_media.png")));
+    Image2->setPixmap(shippedPicture(appDir.path(u"\\Data\\Images\\favorite_media.png"), *Image2));
     Image2->hide();
 
     Command1 = named(new QPushButton(QStringLiteral("确定"), this), "Command1");

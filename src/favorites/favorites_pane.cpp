@@ -6,6 +6,7 @@
 #include "platform/page_adjustments.h"
 #include "platform/pane_geometry.h"
 #include "platform/popup_menu.h"
+#include "platform/shipped_picture.h"
 #include "platform/web_view.h"
 
 #include <utility>
@@ -36,9 +37,9 @@ FavoritesPane::FavoritesPane(const AppDir &appDir, Browser &browser, MessageBoxe
       m_file(appDir.path(u"\\numlist.cfg")),
       m_filling([this](qsizetype from, qsizetype to) { addLoaded(from, to); })
 {
-    ImageList1 = {QIcon(appDir.path(u"\\Data\\Images\\favorite_general.png")),
-                  QIcon(appDir.path(u"\\Data\\Images\\favorite_media.png")),
-                  QIcon(appDir.path(u"\\Data\\Images\\favorite_add.png"))};
+    ImageList1 = {QIcon(shippedPicture(appDir.path(u"\\Data\\Images\\favorite_general.png"), *this)),
+                  QIcon(shippedPicture(appDir.path(u"\\Data\\Images\\favorite_media.png"), *this)),
+                  QIcon(shippedPicture(appDir.path(u"\\Data\\Images\\favorite_add.png"), *this))};
 
     ListView1 = new QListWidget(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));

@@ -1,5 +1,7 @@
 #include "platform/alpha_image.h"
 
+#include "platform/shipped_picture.h"
+
 #include <QPainter>
 
 AlphaImage::AlphaImage(QWidget *parent) : ClickableLabel(QString(), parent)
@@ -9,8 +11,8 @@ AlphaImage::AlphaImage(QWidget *parent) : ClickableLabel(QString(), parent)
 
 bool AlphaImage::loadPicture(const QString &path)
 {
-    QPixmap picture;
-    if (!picture.load(path))
+    const QPixmap picture = shippedPicture(path, *this);
+    if (picture.isNull())
         return false;
     m_picture = picture;
     m_path = path;

@@ -12,8 +12,8 @@ class AlphaImage final : public ClickableLabel
 public:
     explicit AlphaImage(QWidget *parent = nullptr);
 
-    // Loads a picture file given its full path; false (and the old picture kept) when it cannot
-    // be read.
+    // Loads a picture file given its full path, at twice the size where the screen has the pixels
+    // for it (shippedPicture); false (and the old picture kept) when it cannot be read.
     bool loadPicture(const QString &path);
     QString picturePath() const { return m_path; }
     QPixmap picture() const { return m_picture; }

@@ -28,7 +28,8 @@ echo "package: $(basename "$deb")"
 listing=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in ./usr/bin/velbrin ./usr/lib/velbrin/velbrin ./usr/lib/velbrin/velbrin.skin \
   ./usr/lib/velbrin/hand0.cur ./usr/lib/velbrin/Data/Nav1/sycx.txt ./usr/lib/velbrin/Data/Nav1/DH1.htm \
-  ./usr/lib/velbrin/Data/Offline/offline.html ./usr/share/applications/cn.velbrin.Velbrin.desktop \
+  ./usr/lib/velbrin/Data/Offline/offline.html ./usr/lib/velbrin/Data/Images/category0@2x.png \
+  ./usr/lib/velbrin/Data/sc/4@2x.png ./usr/share/applications/cn.velbrin.Velbrin.desktop \
   ./usr/share/metainfo/cn.velbrin.Velbrin.metainfo.xml; do
   grep -qxF "$path" <<<"$listing" || fail "the package lacks $path"
 done

@@ -6,6 +6,16 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Date label, time label, hour box, minute box.
+QStringList textsOf(const TimeLabels &labels)
+{
+    return {labels.date, labels.time, labels.hour, labels.minute};
+}
+
+} // namespace
+
 class TestReminderRules : public QObject
 {
     Q_OBJECT
@@ -100,8 +110,7 @@ private Q_SLOTS:
     {
         QFETCH(QDateTime, now);
         QFETCH(QStringList, labels);
-        const TimeLabels shown = TimeLabels::ofNewReminder(now);
-        QCOMPARE((QStringList{shown.date, shown.time, shown.hour, shown.minute}), labels);
+        QCOMPARE(textsOf(TimeLabels::ofNewReminder(now)), labels);
     }
 
     // The second a reminder comes due in: only a time text that a tick's clock text can equal has one.
@@ -143,8 +152,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, sj1);
         QFETCH(QStringList, labels);
-        const TimeLabels shown = TimeLabels::ofTimeText(sj1);
-        QCOMPARE((QStringList{shown.date, shown.time, shown.hour, shown.minute}), labels);
+        QCOMPARE(textsOf(TimeLabels::ofTimeText(sj1)), labels);
     }
 
     void timeAfterAChoice_data()

@@ -363,9 +363,8 @@ private Q_SLOTS:
         QFETCH(QStringList, messages);
         QFETCH(Rows, left);
         PaneFixture fixture;
-        RemindersPane &pane = fixture.start();
-        pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        fixture.start();
+        QVERIFY(fixture.showPane());
         fixture.load({MeetingRow, LoanRow});
         if (selected >= 0)
             fixture.select(selected);
@@ -394,8 +393,7 @@ private Q_SLOTS:
         QFETCH(QString, tip);
         PaneFixture fixture;
         RemindersPane &pane = fixture.start();
-        pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QVERIFY(fixture.showPane());
         auto *control = namedChild<QPushButton>(pane, QString::fromLatin1(button));
         const QPoint inside = control->rect().center();
         QHelpEvent hover(QEvent::ToolTip, inside, control->mapToGlobal(inside));
@@ -432,9 +430,7 @@ private Q_SLOTS:
     {
         PaneFixture fixture;
         RemindersPane &pane = fixture.start();
-        pane.resize(729, 457);
-        pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QVERIFY(fixture.showPane());
         fixture.load({MeetingRow, LoanRow});
         QTreeWidget *list = fixture.list();
         const QPoint onSecond = list->visualItemRect(list->topLevelItem(1)).center();

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "platform/message_boxes.h"
+#include "platform/no_window_icon.h"
 #include "reminders/list_choice_box.h"
 #include "reminders/numeric_text.h"
 
@@ -66,21 +67,18 @@ ListChoiceBox *numberList(QWidget *parent, const char *name, int last, QPoint pl
 } // namespace
 
 ReminderDialog::ReminderDialog(Purpose purpose, MessageBoxes &messages, const Clock &clock, QWidget *parent)
-    : QDialog(parent), m_purpose(purpose), m_messages(messages)
+    : QDialog(parent), m_purpose(purpose), m_messages(messages), m_clock(clock)
 {
     const bool creating = purpose == Purpose::New;
     setObjectName(creating ? QStringLiteral("Form4") : QStringLiteral("Form5"));
     setWindowTitle(creating ? QStringLiteral("新建提醒") : QStringLiteral("修改提醒"));
-    // An empty icon would fall back to the application's; a transparent one leaves the title bar bare.
-    QPixmap blank(16, 16);
-    blank.fill(Qt::transparent);
-    setWindowIcon(QIcon(blank));
+    setWindowIcon(noWindowIcon());
     setFixedSize(creating ? QSize(473, 290) : QSize(474, 291));
 
     Frame1 = named(new QGroupBox(QStringLiteral("请选择日期："), this), "Frame1");
     Frame1->setGeometry(16, 16, 217, 209);
     MonthView1 = named(new QCalendarWidget(Frame1), "MonthView1");
-    MonthView1->setGeometry(8, 22, 201, 160);
+    MonthView1->setGeometry(16, 24, 187, 148);
     MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     showWholeMonth(MonthView1);
     Label3 = label(Frame1, "Label3", QRect(2, 186, 213, 18));
@@ -128,7 +126,7 @@ ReminderDialog::ReminderDialog(Purpose purpose, MessageBoxes &messages, const Cl
     connect(Command1, &QPushButton::clicked, this, &ReminderDialog::confirm);
 
     if (creating)
-        showLabels(TimeLabels::ofClock(ReminderRow::clockText(clock.now())));
+        showLabels(TimeLabels::ofNewReminder(clock.now()));
 }
 
 void ReminderDialog::fill(const ReminderRow &row)
@@ -136,6 +134,7 @@ void ReminderDialog::fill(const ReminderRow &row)
     showLabels(TimeLabels::ofTimeText(row.sj1));
     Text3->setPlainText(row.ts1);
     Text4->setText(row.bz == u"暂无" ? QString() : row.bz);
+    m_filledTime = timeText();
 }
 
 void ReminderDialog::showLabels(const TimeLabels &labels)
@@ -186,10 +185,23 @@ void ReminderDialog::confirm()
         return;
     }
     const bool creating = m_purpose == Purpose::New;
-    const QString time = creating ? Label3->text() + u' ' + Label4->text()
-                                  : Label3->text().trimmed() + u' ' + Label4->text().trimmed();
     const QString note = Text4->text();
-    Q_EMIT confirmed({QString(), time, Text3->toPlainText(), note.isEmpty() ? QStringLiteral("暂无") : note});
+    const ReminderRow row{QString(), timeText(), Text3->toPlainText(),
+                          note.isEmpty() ? QStringLiteral("暂无") : note};
+    // A reminder comes due in the first second of its minute only: once that has begun it never
+    // pops up. A reminder being modified is asked about only when its time was moved.
+    const QDateTime due = row.dueMoment();
+    if (row.sj1 != m_filledTime && due.isValid() && due <= m_clock.now() &&
+        !m_messages.askYesNo(creating ? QStringLiteral("提醒时间已经过去，仍要创建吗？")
+                                      : QStringLiteral("提醒时间已经过去，仍要修改吗？")))
+        return;
+    Q_EMIT confirmed(row);
     if (!creating || Check1->isChecked())
         accept();
+}
+
+QString ReminderDialog::timeText() const
+{
+    return m_purpose == Purpose::New ? Label3->text() + u' ' + Label4->text()
+                                     : Label3->text().trimmed() + u' ' + Label4->text().trimmed();
 }

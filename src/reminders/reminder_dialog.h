@@ -18,7 +18,8 @@ class QPushButton;
 
 // Form4 (新建提醒) and Form5 (修改提醒): the date picked on the calendar and the time picked in the
 // hour and minute lists, shown by two labels that alone make the reminder's time, with its
-// content and note. Both check the time and the content before they hand the reminder on.
+// content and note. Both check the time and the content, and ask about a time already past, before
+// they hand the reminder on.
 class ReminderDialog final : public QDialog
 {
     Q_OBJECT
@@ -29,7 +30,7 @@ public:
         Modify
     };
 
-    // A new reminder starts at today's date and the current hour and minute.
+    // A new reminder starts on the next minute, the first that can still come due.
     ReminderDialog(Purpose purpose, MessageBoxes &messages, const Clock &clock, QWidget *parent);
 
     // Shows the reminder to modify: its time split into the labels and boxes, its content and its
@@ -62,9 +63,13 @@ private:
     void chooseMinute(const QString &text);
     void emptyUnlessNumber(ListChoiceBox *box);
     void confirm();
+    // The reminder's time text as the labels make it.
+    QString timeText() const;
 
     Purpose m_purpose;
     MessageBoxes &m_messages;
-    QString m_xs; // the hour last chosen
-    QString m_fz; // the minute last chosen
+    const Clock &m_clock;
+    QString m_filledTime; // the time of the reminder being modified, as it stood
+    QString m_xs;         // the hour last chosen
+    QString m_fz;         // the minute last chosen
 };

@@ -10,6 +10,12 @@ QString ReminderRow::dateText(QDate date)
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+QDateTime ReminderRow::dueMoment() const
+{
+    const QDateTime moment = QDateTime::fromString(sj1, QStringLiteral("yyyy-MM-dd H:mm:ss"));
+    return moment.isValid() && clockText(moment) == sj1 ? moment : QDateTime();
+}
+
 QString ReminderRow::alarmText() const
 {
     return u'[' + sj1 + QStringLiteral("]定时提醒时间到!  提醒内容：[") + ts1 + u']';

@@ -24,6 +24,10 @@ struct ReminderRow
     // followed by a word still counts.
     bool isDueAt(const QString &clock) const { return sj1.contains(clock); }
 
+    // The second the reminder comes due in, when its time text is a clock text alone; an invalid
+    // moment for any other text (an hour without a minute, words around the time, "09:05:00").
+    QDateTime dueMoment() const;
+
     // What the pop-up says when the reminder is due.
     QString alarmText() const;
 };

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -50,6 +51,7 @@ RemindersPane::RemindersPane(const AppDir &appDir, MessageBoxes &messages, const
     Command7 = new QPushButton(QStringLiteral("新建提醒"), this);
     Command7->setObjectName(QStringLiteral("Command7"));
     Command7->setGeometry(twips(120, 240, 1575, 615));
+    Command7->setToolTip(QStringLiteral("新建一条定时提醒"));
     Command8 = new QPushButton(QStringLiteral("清空提醒"), this);
     Command8->setObjectName(QStringLiteral("Command8"));
     Command8->setGeometry(twips(1800, 240, 1575, 615));
@@ -93,6 +95,9 @@ RemindersPane::RemindersPane(const AppDir &appDir, MessageBoxes &messages, const
             &RemindersPane::modifySelected);
     connect(txcd->findChild<QAction *>(QStringLiteral("sctx")), &QAction::triggered, this,
             &RemindersPane::deleteSelected);
+    // The Delete key does what the menu's 删除提醒 does, on the row that is selected.
+    auto *deleteKey = new QShortcut(QKeySequence::Delete, ListView2, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this, &RemindersPane::deleteSelected);
 
     connect(Command7, &QPushButton::clicked, this, &RemindersPane::openNewDialog);
     connect(Command8, &QPushButton::clicked, this, &RemindersPane::clearList);
@@ -110,6 +115,7 @@ QPushButton *RemindersPane::presetButton(const char *name, const char *caption, 
     auto *button = new WrappingButton(QString::fromUtf8(caption), this);
     button->setObjectName(QString::fromUtf8(name));
     button->setGeometry(twips(8400, top, 2295, height));
+    button->setToolTip(QStringLiteral("用这句话新建提醒"));
     connect(button, &QPushButton::clicked, this, [this, button] { openNewDialogWith(button->text()); });
     return button;
 }

@@ -1,5 +1,7 @@
 #include "reminders/time_labels.h"
 
+#include "reminders/reminder_row.h"
+
 #include <QStringList>
 
 namespace {
@@ -20,11 +22,11 @@ QString minuteOf(const QString &time)
 
 } // namespace
 
-TimeLabels TimeLabels::ofClock(const QString &clockText)
+TimeLabels TimeLabels::ofNewReminder(const QDateTime &now)
 {
-    const qsizetype blank = clockText.indexOf(u' ');
-    const QString time = clockText.sliced(blank + 1).chopped(3) + QStringLiteral(":00");
-    return {clockText.first(blank), time, hourOf(time), minuteOf(time)};
+    const QDateTime next = now.addMSecs(60'000 - (now.time().second() * 1000 + now.time().msec()));
+    const QString time = next.time().toString(QStringLiteral("H:mm:00"));
+    return {ReminderRow::dateText(next.date()), time, hourOf(time), minuteOf(time)};
 }
 
 TimeLabels TimeLabels::ofTimeText(const QString &timeText)

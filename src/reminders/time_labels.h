@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 // What the new and modify dialogs show of a reminder's time: the date label, the time label and
@@ -11,9 +12,10 @@ struct TimeLabels
     QString hour;   // the hour box's text, also the dialog's xs
     QString minute; // the minute box's text, also the dialog's fz
 
-    // A new reminder: today's date and the current hour and minute, the seconds as "00".
-    // "2013-05-24 9:05:37" gives 2013-05-24, 9:05:00, 9 and 05.
-    static TimeLabels ofClock(const QString &clockText);
+    // A new reminder: the next minute, the first whose due second is still to come, the seconds as
+    // "00". 9:05:37 on 24 May 2013 gives 2013-05-24, 9:06:00, 9 and 06; 23:59:30 gives the next day
+    // at 0:00:00.
+    static TimeLabels ofNewReminder(const QDateTime &now);
 
     // A reminder being modified, split at its first blank: "2013-05-24 9:05:00" gives the date with
     // its trailing blank, the time with its leading blank, the hour after that blank and 05. A

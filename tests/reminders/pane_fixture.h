@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <memory>
@@ -24,6 +25,14 @@ struct PaneFixture : FakeServices
         pane = std::make_unique<RemindersPane>(dir.appDir(), messages, clock, nullptr);
         pane->提醒列表读取();
         return *pane;
+    }
+
+    // Puts the pane on screen at its size in the main window; false when it did not show.
+    [[nodiscard]] bool showPane() const
+    {
+        pane->resize(729, 457);
+        pane->show();
+        return QTest::qWaitForWindowExposed(pane.get());
     }
 
     static QDateTime at(int hour, int minute, int second, int msec = 0)

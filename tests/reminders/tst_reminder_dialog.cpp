@@ -6,20 +6,26 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableView>
+#include <QTextCursor>
+
+#include <algorithm>
 
 using namespace ReminderDialogDriver;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A dialog opened at 9:05:37 on 24 May 2013.
+// A dialog opened on 24 May 2013, at 9:05:37 unless the test says.
 struct DialogFixture
 {
-    explicit DialogFixture(ReminderDialog::Purpose purpose = ReminderDialog::Purpose::New)
-        : clock(QDateTime(QDate(2013, 5, 24), QTime(9, 5, 37))), dialog(purpose, messages, clock, nullptr),
+    explicit DialogFixture(ReminderDialog::Purpose purpose = ReminderDialog::Purpose::New,
+                           QTime openedAt = QTime(9, 5, 37))
+        : clock(QDateTime(QDate(2013, 5, 24), openedAt)), dialog(purpose, messages, clock, nullptr),
           confirmed(&dialog, &ReminderDialog::confirmed)
     {
         dialog.show();
@@ -60,6 +66,36 @@ QModelIndex cellOf(const QCalendarWidget &calendar, QDate date)
     return {};
 }
 
+// Where the glyphs of the text fall when it is drawn centred in the cell, as the calendar draws its
+// days and day names: the line, as high as the font, centred, and the glyphs on its baseline.
+QRect glyphsIn(const QRect &cell, const QFontMetrics &metrics, const QString &text)
+{
+    const QRect line = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                           QSize(metrics.horizontalAdvance(text), metrics.height()), cell);
+    return metrics.tightBoundingRect(text).translated(line.left(), line.top() + metrics.ascent());
+}
+
+// Something is drawn in the cell: a pixel of it stands out from the colour of its corner, its ground
+// (the greyed days of the months around are the faintest ink).
+bool hasInk(const QImage &shot, const QRect &cell)
+{
+    const qreal scale = shot.devicePixelRatio();
+    const QRect pixels(QPoint(qRound(cell.left() * scale), qRound(cell.top() * scale)),
+                       QSize(qRound(cell.width() * scale), qRound(cell.height() * scale)));
+    const QColor ground = shot.pixelColor(pixels.topLeft());
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            const int difference =
+                std::max({std::abs(c.red() - ground.red()), std::abs(c.green() - ground.green()),
+                          std::abs(c.blue() - ground.blue())});
+            if (difference > 40)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class TestReminderDialog : public QObject
@@ -73,16 +109,32 @@ private Q_SLOTS:
         QApplication::setFont(programFont());
     }
 
-    void newDialogOpensAtTheCurrentMinute()
+    // The dialog opens on the next minute, the first whose due second is still to come, on the next
+    // day too when that is where it falls.
+    void newDialogOpensOnTheNextMinute_data()
     {
-        DialogFixture fixture;
+        QTest::addColumn<QTime>("openedAt");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QStringList>("shown"); // date label, time label, hour box, minute box
+        QTest::newRow("within a minute") << QTime(9, 5, 37) << QDate(2013, 5, 24)
+                                         << QStringList{u"2013-05-24"_s, u"9:06:00"_s, u"9"_s, u"06"_s};
+        QTest::newRow("the last minute of the day")
+            << QTime(23, 59, 30) << QDate(2013, 5, 25)
+            << QStringList{u"2013-05-25"_s, u"0:00:00"_s, u"0"_s, u"00"_s};
+    }
+    void newDialogOpensOnTheNextMinute()
+    {
+        QFETCH(QTime, openedAt);
+        QFETCH(QDate, date);
+        QFETCH(QStringList, shown);
+        DialogFixture fixture(ReminderDialog::Purpose::New, openedAt);
         ReminderDialog &Form4 = fixture.dialog;
         QCOMPARE(Form4.objectName(), u"Form4"_s);
         QCOMPARE(Form4.windowTitle(), u"新建提醒"_s);
-        QCOMPARE(label(Form4, "Label3"), u"2013-05-24"_s);
-        QCOMPARE(fixture.time(), u"9:05:00"_s);
-        QCOMPARE(box(Form4, "Combo1")->currentText(), u"9"_s);
-        QCOMPARE(box(Form4, "Combo2")->currentText(), u"05"_s);
+        QCOMPARE((QStringList{label(Form4, "Label3"), fixture.time(), box(Form4, "Combo1")->currentText(),
+                              box(Form4, "Combo2")->currentText()}),
+                 shown);
+        QCOMPARE(Form4.MonthView1->selectedDate(), date);
         QCOMPARE(box(Form4, "Combo1")->count(), 24);
         QCOMPARE(box(Form4, "Combo1")->itemText(23), u"23"_s);
         QCOMPARE(box(Form4, "Combo2")->count(), 60);
@@ -93,16 +145,96 @@ private Q_SLOTS:
         QCOMPARE(Form4.Command1->text(), u"创建提醒"_s);
     }
 
-    // Created at once, the reminder is for the current minute of today; the note is 暂无.
+    // Created at once, the reminder is for the next minute of today, without a question; the note is 暂无.
     void createAtOnce()
     {
         DialogFixture fixture;
         typeInto(fixture.dialog.Text3, u"开会\n带上电脑"_s);
         click(fixture.dialog, "Command1");
+        QCOMPARE(fixture.messages.texts(), QStringList());
         QCOMPARE(fixture.confirmed.size(), 1);
         QCOMPARE(fixture.lastConfirmed(),
-                 (ReminderRow{QString(), u"2013-05-24 9:05:00"_s, u"开会\n带上电脑"_s, u"暂无"_s}));
+                 (ReminderRow{QString(), u"2013-05-24 9:06:00"_s, u"开会\n带上电脑"_s, u"暂无"_s}));
         QVERIFY(!fixture.dialog.isVisible());
+    }
+
+    // A reminder comes due in the first second of its minute only: a time whose minute has begun by
+    // the press of 创建提醒 never pops up, and the dialog asks first. 否 leaves it open as it was, 是
+    // creates the reminder all the same.
+    void createForATimeAlreadyPastAsks_data()
+    {
+        QTest::addColumn<QTime>("pressedAt"); // the dialog opened at 9:05:37
+        QTest::addColumn<QString>("minute");  // chosen from the list; null: the one it opened on
+        QTest::addColumn<QDate>("day");       // clicked on the calendar; null: the one it opened on
+        QTest::addColumn<QString>("sj1");
+        QTest::addColumn<bool>("asks");
+        const QTime opened(9, 5, 37);
+        QTest::newRow("the next minute, at once")
+            << opened << QString() << QDate() << u"2013-05-24 9:06:00"_s << false;
+        QTest::newRow("the next minute, just before it")
+            << QTime(9, 5, 59, 999) << QString() << QDate() << u"2013-05-24 9:06:00"_s << false;
+        QTest::newRow("the next minute, once it has begun")
+            << QTime(9, 6, 0, 0) << QString() << QDate() << u"2013-05-24 9:06:00"_s << true;
+        QTest::newRow("the current minute") << opened << u"5"_s << QDate() << u"2013-05-24 9:05:00"_s << true;
+        QTest::newRow("an earlier minute") << opened << u"4"_s << QDate() << u"2013-05-24 9:04:00"_s << true;
+        QTest::newRow("a later minute") << opened << u"30"_s << QDate() << u"2013-05-24 9:30:00"_s << false;
+        QTest::newRow("yesterday") << opened << QString() << QDate(2013, 5, 23) << u"2013-05-23 9:06:00"_s
+                                   << true;
+        QTest::newRow("tomorrow, at an earlier minute")
+            << opened << u"4"_s << QDate(2013, 5, 25) << u"2013-05-25 9:04:00"_s << false;
+    }
+    void createForATimeAlreadyPastAsks()
+    {
+        QFETCH(QTime, pressedAt);
+        QFETCH(QString, minute);
+        QFETCH(QDate, day);
+        QFETCH(QString, sj1);
+        QFETCH(bool, asks);
+        DialogFixture fixture;
+        ReminderDialog &Form4 = fixture.dialog;
+        if (!minute.isNull())
+            choose(box(Form4, "Combo2"), minute);
+        if (day.isValid())
+            Q_EMIT Form4.MonthView1->clicked(day);
+        typeInto(Form4.Text3, u"开会"_s);
+        fixture.clock.set(QDateTime(QDate(2013, 5, 24), pressedAt));
+        const QStringList shown{label(Form4, "Label3"), fixture.time()};
+
+        fixture.messages.answers = {false};
+        click(Form4, "Command1");
+        if (asks) {
+            QCOMPARE(fixture.messages.texts(), QStringList{u"提醒时间已经过去，仍要创建吗？"_s});
+            QCOMPARE(fixture.messages.shown[0].form, MessageBoxes::Form::YesNo);
+            QCOMPARE(fixture.messages.shown[0].title, u"Velbrin"_s);
+            QCOMPARE(fixture.confirmed.size(), 0);
+            QVERIFY(Form4.isVisible());
+            QCOMPARE((QStringList{label(Form4, "Label3"), fixture.time()}), shown);
+            QCOMPARE(Form4.Text3->toPlainText(), u"开会"_s);
+            fixture.messages.answers = {true};
+            click(Form4, "Command1");
+            QCOMPARE(fixture.messages.texts().size(), 2);
+        } else {
+            QCOMPARE(fixture.messages.texts(), QStringList());
+        }
+        QCOMPARE(fixture.confirmed.size(), 1);
+        QCOMPARE(fixture.lastConfirmed(), (ReminderRow{QString(), sj1, u"开会"_s, u"暂无"_s}));
+        QVERIFY(!Form4.isVisible());
+    }
+
+    // The time and content checks come first: a past time is asked about only once both pass.
+    void pastTimeIsAskedAboutAfterTheChecks()
+    {
+        DialogFixture fixture;
+        ReminderDialog &Form4 = fixture.dialog;
+        choose(box(Form4, "Combo1"), u"8"_s);
+        click(Form4, "Command1");
+        choose(box(Form4, "Combo2"), u"0"_s);
+        click(Form4, "Command1");
+        typeInto(Form4.Text3, u"开会"_s);
+        click(Form4, "Command1");
+        QCOMPARE(fixture.messages.texts(),
+                 QStringList({u"请补齐时间"_s, u"请输入提醒内容!"_s, u"提醒时间已经过去，仍要创建吗？"_s}));
+        QCOMPARE(fixture.confirmed.size(), 0);
     }
 
     void timeFromTheLists_data()
@@ -129,18 +261,48 @@ private Q_SLOTS:
         QCOMPARE(fixture.time(), time);
     }
 
-    // Every day of the month stands in the calendar's place, none cut off or scrolled out of sight.
+    // The calendar keeps its own place in the frame, and every day of the month stands in it: the
+    // day names 日 to 六 and six weeks, none cut off or scrolled out of sight, each drawn whole in its
+    // cell. Run at scale 1 and, by a second test of the same name with "_scale2", at scale 2.
+    void calendarShowsTheWholeMonth_data()
+    {
+        QTest::addColumn<ReminderDialog::Purpose>("purpose");
+        QTest::newRow("Form4") << ReminderDialog::Purpose::New;
+        QTest::newRow("Form5") << ReminderDialog::Purpose::Modify;
+    }
     void calendarShowsTheWholeMonth()
     {
-        DialogFixture fixture;
+        QFETCH(ReminderDialog::Purpose, purpose);
+        DialogFixture fixture(purpose);
+        if (purpose == ReminderDialog::Purpose::Modify)
+            fixture.dialog.fill({u"1"_s, u"2013-05-24 9:05:00"_s, u"开会"_s, u"暂无"_s});
         QVERIFY(QTest::qWaitForWindowExposed(&fixture.dialog));
-        QTableView *grid = gridOf(*fixture.dialog.MonthView1);
-        const QRect room = grid->viewport()->rect();
-        for (int row = 0; row < grid->model()->rowCount(); ++row) {
-            for (int column = 0; column < grid->model()->columnCount(); ++column) {
-                const QRect cell = grid->visualRect(grid->model()->index(row, column));
-                QVERIFY2(room.contains(cell),
-                         qPrintable(QStringLiteral("row %1, column %2").arg(row).arg(column)));
+        QCalendarWidget *calendar = fixture.dialog.MonthView1;
+        // 240, 360; 2805 x 2220 twips in its frame
+        QCOMPARE(calendar->parentWidget(), fixture.dialog.Frame1);
+        QCOMPARE(calendar->geometry(), QRect(16, 24, 187, 148));
+        QVERIFY(fixture.dialog.Frame1->rect().contains(calendar->geometry()));
+
+        QTableView *grid = gridOf(*calendar);
+        QCOMPARE(grid->model()->rowCount(), 7);
+        QCOMPARE(grid->model()->columnCount(), 7);
+        QWidget *room = grid->viewport();
+        const QPoint roomInCalendar = room->mapTo(calendar, QPoint());
+        QVERIFY(calendar->rect().contains(QRect(roomInCalendar, room->size())));
+        const QImage shot = calendar->grab().toImage();
+        QCOMPARE(shot.devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s).toDouble());
+        for (int row = 0; row < 7; ++row) {
+            for (int column = 0; column < 7; ++column) {
+                const QString where = u"row %1, column %2"_s.arg(row).arg(column);
+                const QModelIndex index = grid->model()->index(row, column);
+                const QRect cell = grid->visualRect(index);
+                QVERIFY2(room->rect().contains(cell), qPrintable(where));
+                const QFont font = index.data(Qt::FontRole).isValid()
+                                       ? index.data(Qt::FontRole).value<QFont>()
+                                       : grid->font();
+                QVERIFY2(cell.contains(glyphsIn(cell, QFontMetrics(font), index.data().toString())),
+                         qPrintable(where));
+                QVERIFY2(hasInk(shot, cell.translated(roomInCalendar)), qPrintable(where));
             }
         }
     }
@@ -149,24 +311,41 @@ private Q_SLOTS:
     // months around it too, wherever in the day the click falls.
     void calendarClickStoresTheDayClicked_data()
     {
-        QTest::addColumn<QDate>("shown"); // the reminder's date, where the calendar opens
+        QTest::addColumn<ReminderDialog::Purpose>("purpose");
+        QTest::addColumn<QDate>("shown"); // the date the calendar opens at: the reminder's, or today
         QTest::addColumn<QDate>("date");
+        const auto Form4 = ReminderDialog::Purpose::New;
+        const auto Form5 = ReminderDialog::Purpose::Modify;
         const QDate friday(2013, 5, 24);
-        QTest::newRow("the day it opens at") << friday << friday;
-        QTest::newRow("Saturday, the right-most column") << friday << QDate(2013, 5, 25);
-        QTest::newRow("Sunday, the left-most column") << friday << QDate(2013, 5, 19);
-        QTest::newRow("Thursday, once the right-most in sight") << QDate(2013, 5, 21) << QDate(2013, 5, 23);
-        QTest::newRow("the last day of the month") << friday << QDate(2013, 5, 31);
-        QTest::newRow("a day of the month before") << friday << QDate(2013, 4, 28);
-        QTest::newRow("a day of the month after, in the last row") << friday << QDate(2013, 6, 8);
+        QTest::newRow("Form4: the day it opens at") << Form4 << friday << friday;
+        QTest::newRow("Form4: Saturday, the right-most column") << Form4 << friday << QDate(2013, 5, 25);
+        QTest::newRow("Form4: a Saturday in the last row") << Form4 << friday << QDate(2013, 6, 8);
+        QTest::newRow("Form5: the day it opens at") << Form5 << friday << friday;
+        QTest::newRow("Form5: Saturday, the right-most column") << Form5 << friday << QDate(2013, 5, 25);
+        QTest::newRow("Form5: Sunday, the left-most column") << Form5 << friday << QDate(2013, 5, 19);
+        QTest::newRow("Form5: Thursday, once the right-most in sight")
+            << Form5 << QDate(2013, 5, 21) << QDate(2013, 5, 23);
+        QTest::newRow("Form5: the last day of the month") << Form5 << friday << QDate(2013, 5, 31);
+        QTest::newRow("Form5: a day of the month before") << Form5 << friday << QDate(2013, 4, 28);
+        QTest::newRow("Form5: a day of the month after, in the last row")
+            << Form5 << friday << QDate(2013, 6, 8);
     }
     void calendarClickStoresTheDayClicked()
     {
+        QFETCH(ReminderDialog::Purpose, purpose);
         QFETCH(QDate, shown);
         QFETCH(QDate, date);
-        DialogFixture fixture(ReminderDialog::Purpose::Modify);
-        fixture.dialog.fill({u"1"_s, shown.toString(u"yyyy-MM-dd"_s) + u" 9:05:00"_s, u"开会"_s, u"暂无"_s});
+        DialogFixture fixture(purpose);
+        const bool creating = purpose == ReminderDialog::Purpose::New;
+        const QString time = creating ? u" 9:06:00"_s : u" 9:05:00"_s;
+        if (!creating)
+            fixture.dialog.fill({u"1"_s, shown.toString(u"yyyy-MM-dd"_s) + time, u"开会"_s, u"暂无"_s});
+        else
+            typeInto(fixture.dialog.Text3, u"开会"_s);
+        // A day already past is created all the same.
+        fixture.messages.answers = {true};
         QVERIFY(QTest::qWaitForWindowExposed(&fixture.dialog));
+        QCOMPARE(fixture.dialog.MonthView1->selectedDate(), shown);
         QTableView *grid = gridOf(*fixture.dialog.MonthView1);
         const QModelIndex cell = cellOf(*fixture.dialog.MonthView1, date);
         QVERIFY(cell.isValid());
@@ -179,7 +358,7 @@ private Q_SLOTS:
         QCOMPARE(label(fixture.dialog, "Label3"), date.toString(u"yyyy-MM-dd"_s));
         QCOMPARE(fixture.dialog.MonthView1->selectedDate(), date);
         click(fixture.dialog, "Command1");
-        QCOMPARE(fixture.lastConfirmed().sj1, date.toString(u"yyyy-MM-dd"_s) + u" 9:05:00"_s);
+        QCOMPARE(fixture.lastConfirmed().sj1, date.toString(u"yyyy-MM-dd"_s) + time);
     }
 
     void calendarClickGivesTheDate()
@@ -223,7 +402,7 @@ private Q_SLOTS:
         click(Form4, "Command1");
         click(Form4, "Command1");
         QCOMPARE(fixture.confirmed.size(), 2);
-        QCOMPARE(fixture.lastConfirmed(), (ReminderRow{QString(), u"2013-05-24 9:05:00"_s, u"a"_s, u"b"_s}));
+        QCOMPARE(fixture.lastConfirmed(), (ReminderRow{QString(), u"2013-05-24 9:06:00"_s, u"a"_s, u"b"_s}));
         QVERIFY(Form4.isVisible());
         QCOMPARE(Form4.Text3->toPlainText(), u"a"_s);
     }
@@ -277,7 +456,9 @@ private Q_SLOTS:
         minute->lineEdit()->selectAll();
         typeInto(minute, u"45"_s);
         typeInto(fixture.dialog.Text3, u"开会"_s);
+        fixture.messages.answers = {true}; // 7:45 has passed: created all the same
         fixture.dialog.Command1->click();
+        QCOMPARE(fixture.messages.texts().last(), u"提醒时间已经过去，仍要创建吗？"_s);
         QCOMPARE(minute->currentText(), u"45"_s);
         QCOMPARE(fixture.lastConfirmed().sj1, u"2013-05-24 7:45:00"_s);
     }
@@ -327,6 +508,45 @@ private Q_SLOTS:
         click(Form5, "Command1");
         QCOMPARE(fixture.lastConfirmed(),
                  (ReminderRow{QString(), u"2013-05-24 10:00:00"_s, u"开会"_s, u"带上电脑"_s}));
+    }
+
+    // A reminder moved to a time already past asks before it is replaced; one whose time stays as it
+    // was is replaced without a question, however long ago that time was.
+    void modifyAsksWhenMovedIntoThePast_data()
+    {
+        QTest::addColumn<QString>("minute"); // chosen from the list; null: the row's own
+        QTest::addColumn<QString>("sj1");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("its own past time") << QString() << u"2013-05-24 9:00:00"_s << false;
+        QTest::newRow("another past minute") << u"1"_s << u"2013-05-24 9:01:00"_s << true;
+        QTest::newRow("the current minute") << u"5"_s << u"2013-05-24 9:05:00"_s << true;
+        QTest::newRow("the next minute") << u"6"_s << u"2013-05-24 9:06:00"_s << false;
+    }
+    void modifyAsksWhenMovedIntoThePast()
+    {
+        QFETCH(QString, minute);
+        QFETCH(QString, sj1);
+        QFETCH(bool, asks);
+        DialogFixture fixture(ReminderDialog::Purpose::Modify);
+        ReminderDialog &Form5 = fixture.dialog;
+        Form5.fill({u"4"_s, u"2013-05-24 9:00:00"_s, u"开会"_s, u"暂无"_s});
+        if (!minute.isNull())
+            choose(box(Form5, "Combo2"), minute);
+        Form5.Text3->moveCursor(QTextCursor::End);
+        typeInto(Form5.Text3, u"!"_s);
+        fixture.messages.answers = {false, true};
+        click(Form5, "Command1");
+        if (asks) {
+            QCOMPARE(fixture.messages.texts(), QStringList{u"提醒时间已经过去，仍要修改吗？"_s});
+            QCOMPARE(fixture.messages.shown[0].form, MessageBoxes::Form::YesNo);
+            QCOMPARE(fixture.confirmed.size(), 0);
+            QVERIFY(Form5.isVisible());
+            click(Form5, "Command1");
+        }
+        QCOMPARE(fixture.messages.texts().size(), asks ? 2 : 0);
+        QCOMPARE(fixture.confirmed.size(), 1);
+        QCOMPARE(fixture.lastConfirmed(), (ReminderRow{QString(), sj1, u"开会!"_s, u"暂无"_s}));
+        QVERIFY(!Form5.isVisible());
     }
 };
 

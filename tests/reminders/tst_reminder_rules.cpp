@@ -6,6 +6,16 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Date label, time label, hour box, minute box.
+QStringList textsOf(const TimeLabels &labels)
+{
+    return {labels.date, labels.time, labels.hour, labels.minute};
+}
+
+} // namespace
+
 class TestReminderRules : public QObject
 {
     Q_OBJECT
@@ -78,13 +88,51 @@ private Q_SLOTS:
         QCOMPARE(::numericValue(text), value);
     }
 
+    // A new reminder starts on the next minute: the current one has begun, and its due second with it.
+    void labelsOfANewReminder_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QStringList>("labels"); // date, time, hour, minute
+        QTest::newRow("within a minute") << QDateTime(QDate(2013, 5, 24), QTime(9, 5, 37))
+                                         << QStringList{u"2013-05-24"_s, u"9:06:00"_s, u"9"_s, u"06"_s};
+        QTest::newRow("at its very start") << QDateTime(QDate(2013, 5, 24), QTime(9, 5, 0, 0))
+                                           << QStringList{u"2013-05-24"_s, u"9:06:00"_s, u"9"_s, u"06"_s};
+        QTest::newRow("its last millisecond") << QDateTime(QDate(2013, 5, 24), QTime(9, 5, 59, 999))
+                                              << QStringList{u"2013-05-24"_s, u"9:06:00"_s, u"9"_s, u"06"_s};
+        QTest::newRow("into the next hour") << QDateTime(QDate(2013, 5, 24), QTime(9, 59, 1))
+                                            << QStringList{u"2013-05-24"_s, u"10:00:00"_s, u"10"_s, u"00"_s};
+        QTest::newRow("into the next day") << QDateTime(QDate(2013, 5, 24), QTime(23, 59, 30))
+                                           << QStringList{u"2013-05-25"_s, u"0:00:00"_s, u"0"_s, u"00"_s};
+        QTest::newRow("into the next year") << QDateTime(QDate(2013, 12, 31), QTime(23, 59, 59, 500))
+                                            << QStringList{u"2014-01-01"_s, u"0:00:00"_s, u"0"_s, u"00"_s};
+    }
     void labelsOfANewReminder()
     {
-        const TimeLabels labels = TimeLabels::ofClock(u"2013-05-24 9:05:37"_s);
-        QCOMPARE(labels.date, u"2013-05-24"_s);
-        QCOMPARE(labels.time, u"9:05:00"_s);
-        QCOMPARE(labels.hour, u"9"_s);
-        QCOMPARE(labels.minute, u"05"_s);
+        QFETCH(QDateTime, now);
+        QFETCH(QStringList, labels);
+        QCOMPARE(textsOf(TimeLabels::ofNewReminder(now)), labels);
+    }
+
+    // The second a reminder comes due in: only a time text that a tick's clock text can equal has one.
+    void dueMoment_data()
+    {
+        QTest::addColumn<QString>("sj1");
+        QTest::addColumn<QDateTime>("moment"); // invalid: never due by its own time
+        QTest::newRow("as created") << u"2013-05-24 9:05:00"_s << QDateTime(QDate(2013, 5, 24), QTime(9, 5));
+        QTest::newRow("afternoon") << u"2013-05-24 14:30:00"_s
+                                   << QDateTime(QDate(2013, 5, 24), QTime(14, 30));
+        QTest::newRow("midnight") << u"2013-05-25 0:00:00"_s << QDateTime(QDate(2013, 5, 25), QTime(0, 0));
+        QTest::newRow("an hour and no minute") << u"2013-05-24 9"_s << QDateTime();
+        QTest::newRow("a leading zero in the hour") << u"2013-05-24 09:05:00"_s << QDateTime();
+        QTest::newRow("followed by a word") << u"2013-05-24 9:05:00 开会"_s << QDateTime();
+        QTest::newRow("no date") << u"9:05:00"_s << QDateTime();
+        QTest::newRow("empty") << QString() << QDateTime();
+    }
+    void dueMoment()
+    {
+        QFETCH(QString, sj1);
+        QFETCH(QDateTime, moment);
+        QCOMPARE(ReminderRow({u"1"_s, sj1, u"x"_s, u"暂无"_s}).dueMoment(), moment);
     }
 
     void labelsOfAReminderToModify_data()
@@ -104,8 +152,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, sj1);
         QFETCH(QStringList, labels);
-        const TimeLabels shown = TimeLabels::ofTimeText(sj1);
-        QCOMPARE((QStringList{shown.date, shown.time, shown.hour, shown.minute}), labels);
+        QCOMPARE(textsOf(TimeLabels::ofTimeText(sj1)), labels);
     }
 
     void timeAfterAChoice_data()

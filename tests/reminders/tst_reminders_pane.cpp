@@ -8,10 +8,12 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTextCursor>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace ReminderDialogDriver;
 using namespace ReminderFixtures;
@@ -282,7 +284,7 @@ private Q_SLOTS:
         fixture.tickAt(PaneFixture::at(9, 5, 0, 4));
         QCOMPARE(fixture.alarms(), QStringList({alarmOf(first), alarmOf(second)}));
         QCOMPARE(captionInside, u"系统当前时间为:2013-05-24 9:05:01"_s);
-        const Rows left = {{u"3"_s, u"2013-05-24 9:05:00"_s, u"老婆生日马上到了,准备银子!"_s, u"暂无"_s}};
+        const Rows left = {{u"3"_s, u"2013-05-24 9:06:00"_s, u"老婆生日马上到了,准备银子!"_s, u"暂无"_s}};
         QCOMPARE(fixture.rows(), left);
         QCOMPARE(fixture.stored(), left);
         fixture.tickAt(PaneFixture::at(9, 5, 2, 4));
@@ -343,6 +345,64 @@ private Q_SLOTS:
             QCOMPARE(fixture.dir.read(File), before);
     }
 
+    // The Delete key on the list does what the menu's 删除提醒 does: it removes the selected row and
+    // keeps the list, and asks for a selection when there is none.
+    void deleteKeyDeletesAsTheMenuDoes_data()
+    {
+        QTest::addColumn<int>("selected"); // -1: none
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<Rows>("left");
+        QTest::newRow("the upper row") << 0 << QStringList() << Rows{LoanRow};
+        QTest::newRow("the lower row") << 1 << QStringList() << Rows{MeetingRow};
+        QTest::newRow("none") << -1 << QStringList{u"请选择要删除的提醒在进行删除!"_s}
+                              << Rows{MeetingRow, LoanRow};
+    }
+    void deleteKeyDeletesAsTheMenuDoes()
+    {
+        QFETCH(int, selected);
+        QFETCH(QStringList, messages);
+        QFETCH(Rows, left);
+        PaneFixture fixture;
+        fixture.start();
+        QVERIFY(fixture.showPane());
+        fixture.load({MeetingRow, LoanRow});
+        if (selected >= 0)
+            fixture.select(selected);
+        else
+            fixture.list()->clearSelection();
+        fixture.list()->setFocus();
+        QTest::keyClick(fixture.list(), Qt::Key_Delete);
+        QCOMPARE(fixture.messages.texts(), messages);
+        QCOMPARE(fixture.rows(), left);
+        QCOMPARE(fixture.stored(), left);
+    }
+
+    // The preset buttons and 新建提醒 say what they do when the pointer rests on them.
+    void commandsExplainThemselves_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("新建提醒") << QByteArray("Command7") << u"新建一条定时提醒"_s;
+        for (const char *preset :
+             {"Command34", "Command12", "Command30", "Command31", "Command32", "Command33", "Command35"})
+            QTest::newRow(preset) << QByteArray(preset) << u"用这句话新建提醒"_s;
+    }
+    void commandsExplainThemselves()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(QString, tip);
+        PaneFixture fixture;
+        RemindersPane &pane = fixture.start();
+        QVERIFY(fixture.showPane());
+        auto *control = namedChild<QPushButton>(pane, QString::fromLatin1(button));
+        const QPoint inside = control->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, inside, control->mapToGlobal(inside));
+        QCoreApplication::sendEvent(control, &hover);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), tip);
+        QToolTip::hideText();
+    }
+
     void deleteAndModifyAskForASelection_data()
     {
         QTest::addColumn<QByteArray>("item");
@@ -370,9 +430,7 @@ private Q_SLOTS:
     {
         PaneFixture fixture;
         RemindersPane &pane = fixture.start();
-        pane.resize(729, 457);
-        pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QVERIFY(fixture.showPane());
         fixture.load({MeetingRow, LoanRow});
         QTreeWidget *list = fixture.list();
         const QPoint onSecond = list->visualItemRect(list->topLevelItem(1)).center();
@@ -412,9 +470,9 @@ private Q_SLOTS:
         });
         click(pane, "Command12");
         QCOMPARE(*opened, u"Form4 新建提醒"_s);
-        QCOMPARE(seen, QStringList({u"时间到了,立即给他(她)打电话.."_s, u"2013-05-24"_s, u"9:05:00"_s}));
+        QCOMPARE(seen, QStringList({u"时间到了,立即给他(她)打电话.."_s, u"2013-05-24"_s, u"9:06:00"_s}));
         const Rows created = {
-            {u"1"_s, u"2013-05-24 9:05:00"_s, u"时间到了,立即给他(她)打电话.."_s, u"暂无"_s}};
+            {u"1"_s, u"2013-05-24 9:06:00"_s, u"时间到了,立即给他(她)打电话.."_s, u"暂无"_s}};
         QCOMPARE(fixture.rows(), created);
         QCOMPARE(fixture.stored(), created);
     }

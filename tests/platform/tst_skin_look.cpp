@@ -3,6 +3,7 @@
 
 #include "platform/palette_skin.h"
 #include "platform/program_font.h"
+#include "support/temp_app_dir.h"
 #include "support/test_main.h"
 
 #include <QCalendarWidget>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -22,6 +24,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -143,8 +146,10 @@ class TestSkinLook : public QObject
 {
     Q_OBJECT
 private:
-    // The shipped skin attached and shifted by the row's values.
-    void attachShifted();
+    // The skin attached and shifted by the row's values.
+    void attachShifted(const QString &skinFile = QStringLiteral(VELBRIN_DATA_DIR "/velbrin.skin"));
+    // A combo box's list, open, its second entry highlighted.
+    void verifyComboBoxListReadable();
     void verifyReadable(const QString &what, const QImage &image, const QRect &item);
 
     std::unique_ptr<PaletteSkin> m_skin;
@@ -189,18 +194,43 @@ private Q_SLOTS:
     void comboBoxListReadsWell()
     {
         attachShifted();
-        QComboBox combo;
-        combo.addItems(Entries);
-        combo.setCurrentIndex(Highlighted);
-        combo.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&combo));
-        combo.showPopup();
-        QAbstractItemView *view = combo.view();
-        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-        const QImage shot = view->viewport()->grab().toImage();
-        for (int row = 0; row < Entries.size(); ++row)
-            verifyReadable(Entries[row], shot, view->visualRect(combo.model()->index(row, 0)));
-        combo.hidePopup();
+        verifyComboBoxListReadable();
+    }
+
+    // A skin with more colours than a style sheet can read from the palette lends every role,
+    // those of text too; the list must not draw from them.
+    void comboBoxListReadsWellWhenEveryRoleIsLent_data() { addShifts(); }
+    void comboBoxListReadsWellWhenEveryRoleIsLent()
+    {
+        QString colours = QStringLiteral("[Colors]\r\nWindow=#E6EEF8\r\nBase=#FFFFFF\r\nText=#1E2E42\r\n"
+                                         "Highlight=#2F74D0\r\nHighlightedText=#FFFFFF\r\n");
+        QString style = QStringLiteral("[Style]\r\nQListView { background: {Base}; }\r\n");
+        for (int i = 0; i < 20; ++i) {
+            colours += QStringLiteral("Pale%1=%2\r\n").arg(i).arg(QColor::fromHsl(i * 17, 150, 225).name());
+            style += QStringLiteral("#Panel%1 { border: 1px solid {Pale%1}; }\r\n").arg(i);
+        }
+        TempAppDir dir;
+        dir.write(u"/velbrin.skin", (colours + style).toLatin1());
+        attachShifted(dir.path(u"/velbrin.skin"));
+        verifyComboBoxListReadable();
+    }
+
+    // Qt draws some text from the application palette itself, which carries the style sheet's
+    // colours: a rich text drawn without a palette of its own.
+    void textDrawnFromTheApplicationPaletteReadsWell_data() { addShifts(); }
+    void textDrawnFromTheApplicationPaletteReadsWell()
+    {
+        attachShifted();
+        QTextDocument document;
+        document.setDefaultFont(programFont());
+        document.setPlainText(Entries.join(u' '));
+        QImage shot(document.size().toSize() + QSize(8, 8), QImage::Format_RGB32);
+        shot.fill(QApplication::palette().color(QPalette::Base));
+        QPainter painter(&shot);
+        painter.translate(4, 4);
+        document.drawContents(&painter);
+        painter.end();
+        verifyReadable(QStringLiteral("rich text"), shot, shot.rect().adjusted(1, 1, 0, 0));
     }
 
     void menuReadsWell_data() { addShifts(); }
@@ -367,13 +397,29 @@ private:
     static QRect textArea(QWidget *widget);
 };
 
-void TestSkinLook::attachShifted()
+void TestSkinLook::verifyComboBoxListReadable()
+{
+    QComboBox combo;
+    combo.addItems(Entries);
+    combo.setCurrentIndex(Highlighted);
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&combo));
+    combo.showPopup();
+    QAbstractItemView *view = combo.view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    const QImage shot = view->viewport()->grab().toImage();
+    for (int row = 0; row < Entries.size(); ++row)
+        verifyReadable(Entries[row], shot, view->visualRect(combo.model()->index(row, 0)));
+    combo.hidePopup();
+}
+
+void TestSkinLook::attachShifted(const QString &skinFile)
 {
     QFETCH(int, hue);
     QFETCH(int, saturation);
     QFETCH(int, brightness);
     m_skin = std::make_unique<PaletteSkin>();
-    QVERIFY(m_skin->Skin_AttachEx(QStringLiteral(VELBRIN_DATA_DIR "/velbrin.skin"), QString()).isEmpty());
+    QVERIFY(m_skin->Skin_AttachEx(skinFile, QString()).isEmpty());
     QVERIFY(!qApp->styleSheet().isEmpty());
     m_skin->Skin_AdjustHSV(qint16(hue), qint16(saturation), qint16(brightness));
 }

@@ -262,24 +262,26 @@ QString SkinFile::styleSheet(int hue, int saturation, int lightness) const
 
 QString SkinFile::paletteStyleSheet(int hue, int saturation, int lightness) const
 {
-    const QPalette shiftedPalette = palette(hue, saturation, lightness);
+    std::optional<QPalette> shiftedPalette; // for colours written out only, most skins have none
     return substituted([&](const NamedColour &named) {
         const auto carried = m_paletteColours.constFind(named.name);
         if (carried != m_paletteColours.cend())
             return carried->reference;
-        return colourUnder(named, shiftedPalette, hue, saturation, lightness).name(QColor::HexRgb);
+        if (!shiftedPalette)
+            shiftedPalette = palette(hue, saturation, lightness);
+        return colourUnder(named, *shiftedPalette, hue, saturation, lightness).name(QColor::HexRgb);
     });
 }
 
-QPalette SkinFile::styleSheetPalette(const QPalette &base, int hue, int saturation, int lightness) const
+QPalette SkinFile::styleSheetPalette(const QPalette &skinPalette, int hue, int saturation,
+                                     int lightness) const
 {
-    const QPalette shiftedPalette = this->palette(hue, saturation, lightness);
-    QPalette palette = base;
+    QPalette palette = skinPalette;
     // Rounded to #rrggbb as a colour written into the style sheet is, so that both draw alike.
     for (const PaletteColour &carrier : m_paletteColours)
         palette.setColor(
             carrier.role,
-            QColor::fromRgb(colourUnder(carrier.carried, shiftedPalette, hue, saturation, lightness).rgb()));
+            QColor::fromRgb(colourUnder(carrier.carried, skinPalette, hue, saturation, lightness).rgb()));
     return palette;
 }
 

@@ -53,8 +53,9 @@ public:
     // seventeen roles: a role's own name reads its role, every other colour one that the style
     // sheet does not name, equal colours one role; colours left without a role are written out.
     QString paletteStyleSheet(int hue, int saturation, int lightness) const;
-    // `base` with the colours that paletteStyleSheet() reads in their roles.
-    QPalette styleSheetPalette(const QPalette &base, int hue, int saturation, int lightness) const;
+    // palette() under the same shift, with whatever roles the skin leaves to others, and the
+    // colours that paletteStyleSheet() reads in their roles.
+    QPalette styleSheetPalette(const QPalette &skinPalette, int hue, int saturation, int lightness) const;
 
 private:
     // A colour of the style sheet that the application palette carries.

@@ -25,3 +25,13 @@ function(velbrin_add_test name)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${VELBRIN_SANITIZER_ENVIRONMENT})
   endif()
 endfunction()
+
+# velbrin_add_test_at_scale(NAME SCALE)
+# The test NAME once more as NAME_scaleSCALE, on a screen of SCALE device pixels to the pixel, where
+# fonts, cells and pictures are drawn anew.
+function(velbrin_add_test_at_scale name scale)
+  add_test(NAME ${name}_scale${scale} COMMAND ${name})
+  get_test_property(${name} ENVIRONMENT environment)
+  set_tests_properties(${name}_scale${scale} PROPERTIES ENVIRONMENT "${environment};QT_SCALE_FACTOR=${scale}"
+    TIMEOUT 300)
+endfunction()

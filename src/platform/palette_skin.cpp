@@ -47,9 +47,12 @@ void PaletteSkin::apply(int hue, int saturation, int brightness)
     // A style sheet reads palette(role) from the application palette only, never from a widget's:
     // the application palette carries the style sheet's colours, and the widgets draw from the
     // skin's palette as the class palette of QWidget, set second because a new application
-    // palette drops the class palettes.
+    // palette drops the class palettes. The entries of a combo box's list take the colours their
+    // view does not set from the class palette of QMenu, looked up by that exact name, for which
+    // the one of QWidget does not stand in.
     QApplication::setPalette(m_skin->styleSheetPalette(skinPalette, hue, saturation, brightness));
     QApplication::setPalette(skinPalette, "QWidget");
+    QApplication::setPalette(skinPalette, "QMenu");
     m_hiddenAtShift.clear();
     const QString styleSheet = m_skin->paletteStyleSheet(hue, saturation, brightness);
     if (styleSheet != qApp->styleSheet()) {

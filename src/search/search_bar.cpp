@@ -33,6 +33,7 @@ SearchBar::SearchBar(const AppDir &appDir, Browser &browser, MessageBoxes &messa
     Combo3->setObjectName(QStringLiteral("Combo3"));
     Text1->setObjectName(QStringLiteral("Text1"));
     Command4->setObjectName(QStringLiteral("Command4"));
+    Command4->setToolTip(QStringLiteral("用所选的搜索引擎在浏览器中搜索"));
 
     setFixedSize(505, 28);
     AlphaImage3->setFixedSize(100, 26);

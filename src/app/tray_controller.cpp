@@ -124,9 +124,10 @@ void TrayController::putAwayOtherWindows(bool minimise)
         }
     }
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        // Neither a pop-up nor the notification icon's own window, where the desktop embeds one.
+        // Neither a pop-up or tip nor the notification icon's own window, where the desktop embeds
+        // one.
         if (window == &m_window || !window->isVisible() || !window->windowHandle() ||
-            (window->windowType() & Qt::Popup) == Qt::Popup ||
+            window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip ||
             window->windowFlags().testFlag(Qt::BypassWindowManagerHint))
             continue;
         if (!minimise) {

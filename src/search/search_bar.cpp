@@ -85,8 +85,8 @@ void SearchBar::keepChosenEngine(int index)
     // turns that into "?", and a choice in a list is no reason to do it unasked.
     if (ProfileSnapshot(m_settingsPath, FileKind::Settings).read().lostCharacters)
         cause = QStringLiteral("文件中有 GBK 编码无法保存的字符，程序不改动它");
-    else if (const WriteResult written =
-                 ProfileWriteMany({ChosenEngine.entry(QString::number(index))}, m_settingsPath, FileKind::Settings);
+    else if (const WriteResult written = ProfileWriteMany({ChosenEngine.entry(QString::number(index))},
+                                                          m_settingsPath, FileKind::Settings);
              !written)
         cause = written.cause();
     if (cause.isEmpty()) {
@@ -98,7 +98,8 @@ void SearchBar::keepChosenEngine(int index)
         return;
     m_toldWriteFailure = true;
     m_messages.warning(
-        QStringLiteral("无法在设置文件 vlbr.ini 中记下所选的搜索引擎：%1。\n下次启动时不会选中它，本次运行不再提示。")
+        QStringLiteral(
+            "无法在设置文件 vlbr.ini 中记下所选的搜索引擎：%1。\n下次启动时不会选中它，本次运行不再提示。")
             .arg(cause));
 }
 

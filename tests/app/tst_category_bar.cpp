@@ -138,10 +138,7 @@ private Q_SLOTS:
 
     // Ctrl+1 ... Ctrl+8 show the pane a click on icon 1 ... 8 shows; the highlight stays with the
     // pointer.
-    void ctrlAndTheIconsNumberShowItsPane_data()
-    {
-        eachCategoryShowsItsPane_data();
-    }
+    void ctrlAndTheIconsNumberShowItsPane_data() { eachCategoryShowsItsPane_data(); }
     void ctrlAndTheIconsNumberShowItsPane()
     {
         QFETCH(int, category);

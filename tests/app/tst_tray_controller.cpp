@@ -400,7 +400,8 @@ private Q_SLOTS:
 
             comeBack(fixture, way);
             QVERIFY(!fixture.icon.shown);
-            QVERIFY(waitUntil([&] { return onTheScreen(fixture.window) && onTheScreen(form4) && onTheScreen(*box); }));
+            QVERIFY(waitUntil(
+                [&] { return onTheScreen(fixture.window) && onTheScreen(form4) && onTheScreen(*box); }));
             QCOMPARE(QApplication::activeModalWidget(), box);
             QVERIFY(!returned);
             // Answered only once this work is over, in a later turn of the box's own event loop:
@@ -411,7 +412,8 @@ private Q_SLOTS:
                 box->button(QMessageBox::No)->click();
             });
         });
-        const MessageBoxes::Answer answer = messages.askYesNoCancel(QStringLiteral("记事内容已修改，是否保存？"));
+        const MessageBoxes::Answer answer =
+            messages.askYesNoCancel(QStringLiteral("记事内容已修改，是否保存？"));
         returned = true;
         QVERIFY(answeredWhileWaiting);
         QCOMPARE(answer, MessageBoxes::Answer::No);

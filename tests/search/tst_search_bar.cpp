@@ -348,9 +348,11 @@ void TestSearchBar::anUnwritableSettingsFileIsToldOnceAndLeftAlone()
     f.choose(0);
     f.choose(1);
     f.choose(4);
-    QCOMPARE(f.messages.texts(),
-             QStringList{u"无法在设置文件 vlbr.ini 中记下所选的搜索引擎：%1。\n下次启动时不会选中它，本次运行不再提示。"_s
-                             .arg(cause)});
+    QCOMPARE(
+        f.messages.texts(),
+        QStringList{
+            u"无法在设置文件 vlbr.ini 中记下所选的搜索引擎：%1。\n下次启动时不会选中它，本次运行不再提示。"_s
+                .arg(cause)});
     QCOMPARE(f.messages.shown.first().form, MessageBoxes::Form::Warning);
     QCOMPARE(f.settings(), settings);
 }

@@ -45,8 +45,8 @@ CategoryBar::CategoryBar(const AppDir &appDir, QWidget *parent) : QWidget(parent
         icon->setObjectName(QStringLiteral("AlphaImage1(%1)").arg(k));
         icon->setGeometry(categories[k].iconLeft, IconTop, size, size);
         icon->loadPicture(appDir.path(QStringLiteral("\\Data\\Images\\category%1.png").arg(k)));
-        icon->setToolTip(QString::fromUtf8(categories[k].toolTip));
         connect(icon, &AlphaImage::pointerMoved, this, [this, k] { moveHighlight(k); });
+        icon->setToolTip(QString::fromUtf8(categories[k].toolTip));
         AlphaImage1[k] = icon;
 
         QLabel *caption = new QLabel(QString::fromUtf8(categories[k].caption), this);

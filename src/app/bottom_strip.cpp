@@ -15,5 +15,6 @@ BottomStrip::BottomStrip(UpdatePanel *updatePanel, QWidget *parent)
 
     Command10 = new QPushButton(QStringLiteral("程序设置"), this);
     Command10->setObjectName(QStringLiteral("Command10"));
+    Command10->setToolTip(QStringLiteral("启动时检测更新、皮肤颜色等设置"));
     Command10->setGeometry(624, 4, 84, 24);
 }

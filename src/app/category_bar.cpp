@@ -12,17 +12,18 @@ struct Category
     int iconLeft;
     int captionLeft;
     const char *caption;
+    const char *toolTip;
 };
 
 constexpr std::array<Category, CategoryBar::Count> categories = {{
-    {8, 24, "综合导航"},
-    {104, 117, "在线音乐"},
-    {192, 205, "网址收藏"},
-    {280, 293, "定时提醒"},
-    {368, 379, "网络电视"},
-    {456, 465, "工具文档"},
-    {544, 556, "游戏娱乐"},
-    {632, 645, "综合工具"},
+    {8, 24, "综合导航", "网址导航、搜索和常用链接"},
+    {104, 117, "在线音乐", "在线收听音乐"},
+    {192, 205, "网址收藏", "打开和管理收藏的网址"},
+    {280, 293, "定时提醒", "到时间弹出提醒"},
+    {368, 379, "网络电视", "在线观看电视直播"},
+    {456, 465, "工具文档", "记事本、在线翻译和系统工具"},
+    {544, 556, "游戏娱乐", "在线小游戏"},
+    {632, 645, "综合工具", "实用的网页小工具"},
 }};
 
 constexpr int IconTop = 16;
@@ -45,6 +46,7 @@ CategoryBar::CategoryBar(const AppDir &appDir, QWidget *parent) : QWidget(parent
         icon->setGeometry(categories[k].iconLeft, IconTop, size, size);
         icon->loadPicture(appDir.path(QStringLiteral("\\Data\\Images\\category%1.png").arg(k)));
         connect(icon, &AlphaImage::pointerMoved, this, [this, k] { moveHighlight(k); });
+        icon->setToolTip(QString::fromUtf8(categories[k].toolTip));
         AlphaImage1[k] = icon;
 
         QLabel *caption = new QLabel(QString::fromUtf8(categories[k].caption), this);
@@ -67,6 +69,8 @@ void CategoryBar::moveHighlight(int k)
 {
     AlphaImage2->hide();
     AlphaImage2->move(AlphaImage1[k]->pos());
+    // The pointer rests on the highlight, not on the icon below it: it tells what the icon tells.
+    AlphaImage2->setToolTip(AlphaImage1[k]->toolTip());
     AlphaImage2->show();
     m_pointedCategory = k;
 }

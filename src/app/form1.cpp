@@ -28,6 +28,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QTimer>
 
@@ -58,6 +59,12 @@ Form1::Form1(Services &services, const VendorSite &vendor, const SearchEngineSet
     m_categoryBar = new CategoryBar(m_services.appDir, this);
     m_categoryBar->setGeometry(0, 0, ClientWidth, PanePlace.y());
     connect(m_categoryBar, &CategoryBar::highlightClicked, this, &Form1::switchCategory);
+    // Ctrl+1 ... Ctrl+8 show the categories as a click on their icons does, whichever control has
+    // the focus.
+    for (int k = 0; k < CategoryBar::Count; ++k) {
+        auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + k)), this);
+        connect(key, &QShortcut::activated, this, [this, k] { showCategory(k); });
+    }
 
     m_hueLimiter = new QSlider(Qt::Horizontal, this);
     m_hueLimiter->setObjectName(QStringLiteral("Slider1"));
@@ -270,8 +277,12 @@ void Form1::releaseViewLoads()
 
 void Form1::switchCategory()
 {
+    showCategory(m_categoryBar->PointedCategory());
+}
+
+void Form1::showCategory(std::optional<int> k)
+{
     m_tvPane->blank();
-    const std::optional<int> k = m_categoryBar->PointedCategory();
     if (!k)
         return;
     for (QWidget *pane : m_panes) {

@@ -73,6 +73,7 @@ private:
 
     void releaseViewLoads();
     void switchCategory();
+    void showCategory(std::optional<int> k);
     void openSettingsModal();
     void openSettingsWithoutBlocking();
     std::function<void()> restartAction();

@@ -8,7 +8,11 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QToolTip>
 #include <QWidget>
+#include <QWindow>
+
+#include <utility>
 
 namespace {
 
@@ -37,8 +41,8 @@ TrayController::TrayController(QWidget &mainWindow, TrayIcon &icon, Browser &bro
             [&browser, site = std::move(vendorSiteBase)] { browser.open(site); });
     connect(m_menu->findChild<QAction *>(QStringLiteral("endd")), &QAction::triggered, &m_window,
             &QWidget::close);
-    // Seen by the whole program before any control: F10 works whichever control has the focus,
-    // a web view's too, which would otherwise take the key for itself.
+    // Seen by the whole program before any control: F10 works in every window and whichever control
+    // has the focus, a web view's too, which would otherwise take the key for itself.
     qApp->installEventFilter(this);
 }
 
@@ -74,13 +78,16 @@ void TrayController::ShowOrHideMain(bool show)
         // Minimised where no notification area took the window.
         m_window.setWindowState(m_window.windowState() & ~Qt::WindowMinimized);
         m_window.show();
+        bringOtherWindowsBack();
         RemoveTrayIcon();
         return;
     }
     if (!m_icon.isAvailable()) {
+        putAwayOtherWindows(true);
         m_window.showMinimized();
         return;
     }
+    putAwayOtherWindows(false);
     m_window.hide();
     AddTrayIcon();
     SetTrayTip(m_window.windowTitle());
@@ -89,8 +96,62 @@ void TrayController::ShowOrHideMain(bool show)
 void TrayController::bringBack()
 {
     ShowOrHideMain(true);
-    m_window.raise();
-    m_window.activateWindow();
+    // A dialog still waiting for its answer stays in front of the window it blocks.
+    QWidget *front = QApplication::activeModalWidget();
+    if (!front)
+        front = &m_window;
+    front->raise();
+    front->activateWindow();
+}
+
+void TrayController::putAwayOtherWindows(bool minimise)
+{
+    // A menu or a list that is open is dropped, as a click elsewhere would drop it.
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    QToolTip::hideText();
+    // Hidden at the level of the platform window, since hiding a dialog itself would end its
+    // exec(). The modal ones go from the top, so that they come back in the order they were opened
+    // and each is again modal over the one below it; hidden, they block nothing meanwhile, so the
+    // program menu still works.
+    QList<PutAway> modal;
+    if (!minimise) {
+        while (QWidget *window = QApplication::activeModalWidget()) {
+            if (window == &m_window || !window->windowHandle())
+                break;
+            window->windowHandle()->hide();
+            modal.prepend({window, false});
+        }
+    }
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        // Neither a pop-up or tip nor the notification icon's own window, where the desktop embeds
+        // one.
+        if (window == &m_window || !window->isVisible() || !window->windowHandle() ||
+            window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip ||
+            window->windowFlags().testFlag(Qt::BypassWindowManagerHint))
+            continue;
+        if (!minimise) {
+            window->windowHandle()->hide();
+            m_putAway.append({window, false});
+        } else if (!window->isMinimized()) {
+            window->showMinimized();
+            m_putAway.append({window, true});
+        }
+    }
+    m_putAway.append(modal);
+}
+
+void TrayController::bringOtherWindowsBack()
+{
+    const QList<PutAway> windows = std::exchange(m_putAway, {});
+    for (const PutAway &putAway : windows) {
+        if (!putAway.window)
+            continue;
+        if (putAway.minimised)
+            putAway.window->setWindowState(putAway.window->windowState() & ~Qt::WindowMinimized);
+        else if (QWindow *handle = putAway.window->windowHandle())
+            handle->show();
+    }
 }
 
 void TrayController::toggleFromMenu()
@@ -107,12 +168,15 @@ void TrayController::toggleFromMenu()
 
 bool TrayController::eventFilter(QObject *watched, QEvent *event)
 {
-    // The key reaches the window's platform window first, then the control; only the control
+    // Minimised without a notification area, the windows come back with the main window, also
+    // when the desktop's taskbar brings it back: a dialog left minimised would block it unseen.
+    if (watched == &m_window && event->type() == QEvent::WindowStateChange && !m_putAway.isEmpty() &&
+        !m_window.isMinimized())
+        bringOtherWindowsBack();
+    // The key reaches a window's platform window first, then the control; only the control
     // counts, so that one press hides once.
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-        return false;
-    if (static_cast<QKeyEvent *>(event)->key() != Qt::Key_F10 ||
-        static_cast<QWidget *>(watched)->window() != &m_window)
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
+        static_cast<QKeyEvent *>(event)->key() != Qt::Key_F10)
         return false;
     ShowOrHideMain(false);
     return true;

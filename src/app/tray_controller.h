@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -11,9 +13,10 @@ class QMenu;
 class QWidget;
 class TrayIcon;
 
-// The boss key and the notification-area icon: F10 hides the main window behind the icon, whose
-// left button brings it back and whose right button pops up the program menu 程序菜单, which this
-// controller owns. The icon exists only while the window is hidden.
+// The boss key and the notification-area icon: F10, pressed in any window of the program, hides
+// the main window and every other window of the program behind the icon, whose left button brings
+// them all back and whose right button pops up the program menu 程序菜单, which this controller
+// owns. The icon exists only while the window is hidden.
 class TrayController final : public QObject
 {
     Q_OBJECT
@@ -35,10 +38,12 @@ public:
     void SetTrayTip(const QString &text);
     // Removes the icon and stops listening to it; nothing happens when there is none.
     void RemoveTrayIcon();
-    // Shows the window and removes the icon, or hides the window behind the icon. Where the
-    // desktop has no notification area, hiding minimises instead, so the window stays in reach.
+    // Shows the window and removes the icon, or hides the window behind the icon. The program's
+    // other open windows go and come back with it; a modal dialog or message box stays modal and
+    // keeps waiting for its answer. Where the desktop has no notification area, hiding minimises
+    // instead, so that every window stays in reach.
     void ShowOrHideMain(bool show);
-    // Brings the window back from the icon or the taskbar and to the front.
+    // Brings the windows back from the icon or the taskbar and to the front.
     void bringBack();
 
 protected:
@@ -46,6 +51,8 @@ protected:
 
 private:
     void toggleFromMenu();
+    void putAwayOtherWindows(bool minimise);
+    void bringOtherWindowsBack();
 
     QWidget &m_window;
     TrayIcon &m_icon;
@@ -53,6 +60,13 @@ private:
     QMenu *m_menu; // menu 程序菜单
     QAction *m_yx; // 隐藏程序 / 显示程序
     bool m_iconShown = false;
+    // The program's other windows that went with the main window, in the order they were made.
+    struct PutAway
+    {
+        QPointer<QWidget> window;
+        bool minimised; // minimised rather than hidden, without a notification area
+    };
+    QList<PutAway> m_putAway;
     QMetaObject::Connection m_leftRelease;
     QMetaObject::Connection m_rightRelease;
 };

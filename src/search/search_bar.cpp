@@ -1,5 +1,6 @@
 #include "search/search_bar.h"
 
+#include "core/profile_file.h"
 #include "platform/alpha_image.h"
 #include "platform/browser.h"
 #include "platform/message_boxes.h"
@@ -24,13 +25,15 @@ SearchBar::SearchBar(const AppDir &appDir, Browser &browser, MessageBoxes &messa
                      const SearchEngineSettings &engines, QWidget *parent)
     : QWidget(parent), AlphaImage3(new AlphaImage(this)), Combo3(new QComboBox(this)),
       Text1(new QLineEdit(this)), Command4(new QPushButton(QStringLiteral("淘宝"), this)), m_appDir(appDir),
-      m_browser(browser), m_messages(messages), m_engines(engines)
+      m_browser(browser), m_messages(messages), m_engines(engines),
+      m_settingsPath(appDir.path(SettingKeys::FileLiteral))
 {
     setObjectName(QStringLiteral("Picture11"));
     AlphaImage3->setObjectName(QStringLiteral("AlphaImage3"));
     Combo3->setObjectName(QStringLiteral("Combo3"));
     Text1->setObjectName(QStringLiteral("Text1"));
     Command4->setObjectName(QStringLiteral("Command4"));
+    Command4->setToolTip(QStringLiteral("用所选的搜索引擎在浏览器中搜索"));
 
     setFixedSize(505, 28);
     AlphaImage3->setFixedSize(100, 26);
@@ -46,6 +49,8 @@ SearchBar::SearchBar(const AppDir &appDir, Browser &browser, MessageBoxes &messa
     layout->addWidget(Command4, 0, Qt::AlignVCenter);
 
     connect(Combo3, &QComboBox::currentIndexChanged, this, &SearchBar::chooseEngine);
+    // Only the user's choice is kept: the program's own selection at start writes nothing.
+    connect(Combo3, &QComboBox::activated, this, &SearchBar::keepChosenEngine);
     connect(Text1, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_encodedQuery = GBKEncodeURI(text); });
     connect(Text1, &QLineEdit::returnPressed, this, &SearchBar::search);
@@ -56,7 +61,10 @@ void SearchBar::fillEngineList()
 {
     for (const SearchEngine &engine : SearchEngines)
         Combo3->addItem(engine.listEntry.toString());
-    Combo3->setCurrentIndex(4);
+    const ProfileSnapshot settings(m_settingsPath, FileKind::Settings);
+    m_mayWriteSettings = settings.isReadable();
+    m_keptEngine = chosenEngineIndex(ChosenEngine.read(settings));
+    Combo3->setCurrentIndex(m_keptEngine);
 }
 
 void SearchBar::chooseEngine(int index)
@@ -66,6 +74,33 @@ void SearchBar::chooseEngine(int index)
     const SearchEngine &engine = SearchEngines[size_t(index)];
     AlphaImage3->loadPicture(m_appDir.path(engine.iconLiteral));
     Command4->setText(engine.caption.toString());
+}
+
+void SearchBar::keepChosenEngine(int index)
+{
+    if (!isEngineIndex(index) || index == m_keptEngine || !m_mayWriteSettings)
+        return;
+    QString cause;
+    // A file an editor saved as UTF-8 may hold what GBK cannot: the settings dialog asks before it
+    // turns that into "?", and a choice in a list is no reason to do it unasked.
+    if (ProfileSnapshot(m_settingsPath, FileKind::Settings).read().lostCharacters)
+        cause = QStringLiteral("文件中有 GBK 编码无法保存的字符，程序不改动它");
+    else if (const WriteResult written = ProfileWriteMany({ChosenEngine.entry(QString::number(index))},
+                                                          m_settingsPath, FileKind::Settings);
+             !written)
+        cause = written.cause();
+    if (cause.isEmpty()) {
+        m_keptEngine = index;
+        return;
+    }
+    // Told once: the list is used often, and the file stays as unwritable as it was.
+    if (m_toldWriteFailure)
+        return;
+    m_toldWriteFailure = true;
+    m_messages.warning(
+        QStringLiteral(
+            "无法在设置文件 vlbr.ini 中记下所选的搜索引擎：%1。\n下次启动时不会选中它，本次运行不再提示。")
+            .arg(cause));
 }
 
 void SearchBar::search()

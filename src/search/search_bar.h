@@ -21,7 +21,8 @@ public:
     SearchBar(const AppDir &appDir, Browser &browser, MessageBoxes &messages,
               const SearchEngineSettings &engines, QWidget *parent);
 
-    // The start-up step: the five engines in list order, then 淘宝 selected like a user would.
+    // The start-up step: the five engines in list order, then the one chosen last (淘宝 when none
+    // was kept) selected like a user would.
     void fillEngineList();
 
     // The GBK percent-encoded form of Text1, kept up to date with every change of the text.
@@ -34,6 +35,7 @@ public:
 
 private:
     void chooseEngine(int index);
+    void keepChosenEngine(int index);
     void search();
 
     AppDir m_appDir;
@@ -41,4 +43,9 @@ private:
     MessageBoxes &m_messages;
     SearchEngineSettings m_engines;
     QString m_encodedQuery;
+    QString m_settingsPath;
+    int m_keptEngine = ShoppingEngine; // what vlbr.ini holds, as read at start or written since
+    // False when vlbr.ini could not be read at start: the start said so, and promised to leave it.
+    bool m_mayWriteSettings = true;
+    bool m_toldWriteFailure = false;
 };

@@ -12,3 +12,10 @@ QString searchUrlPrefix(const SearchEngineSettings &settings, qsizetype index)
     }
     return prefix;
 }
+
+int chosenEngineIndex(const QString &stored)
+{
+    bool isNumber = false;
+    const int index = stored.toInt(&isNumber);
+    return isNumber && index >= 0 && index < int(SearchEngines.size()) ? index : ShoppingEngine;
+}

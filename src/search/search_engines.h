@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/setting_key.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -33,6 +35,16 @@ inline constexpr std::array<SearchEngine, 5> SearchEngines = {{
     {u"谷歌", u"Google", u"\\Data\\sc\\3.gif", u"/search?q=", false},
     {u"淘宝", u"淘宝", u"\\Data\\sc\\4.gif", u"/search?commend=all&pid=", true},
 }};
+
+// 淘宝, chosen at a start that finds no engine of the user's.
+inline constexpr int ShoppingEngine = 4;
+
+// The engine the user chose last, by its index in list order, kept in vlbr.ini for the next start;
+// versions that do not know the key pass it by.
+inline constexpr SettingKey ChosenEngine{u"Information", u"搜索引擎", u"4"};
+
+// The index a stored value names: a whole number 0 to 4, otherwise ShoppingEngine.
+int chosenEngineIndex(const QString &stored);
 
 // Everything of engine `index` (0 to 4) up to the encoded query, which is appended as it stands.
 QString searchUrlPrefix(const SearchEngineSettings &settings, qsizetype index);

@@ -30,6 +30,7 @@ UpdatePanel::UpdatePanel(Services services, QString vendorSiteBase, std::functio
 
     Command9 = new QPushButton(QStringLiteral("检测更新"), this);
     Command9->setObjectName(QStringLiteral("Command9"));
+    Command9->setToolTip(QStringLiteral("检测有没有新版本"));
     Command9->setGeometry(532, 4, 84, 24);
     connect(Command9, &QPushButton::clicked, this, &UpdatePanel::manualCheck);
 

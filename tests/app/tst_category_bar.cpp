@@ -7,6 +7,7 @@
 #include "support/web_test_helpers.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
 
@@ -133,6 +134,57 @@ private Q_SLOTS:
         QCOMPARE(paneOf(*m_form, p)->pos(), QPoint(-8, 112));
         QCOMPARE(bar(*m_form)->PointedCategory(), category);
         QCOMPARE(namedChild<QTabWidget>(*m_form, "SSTab1")->currentIndex(), tab);
+    }
+
+    // Ctrl+1 ... Ctrl+8 show the pane a click on icon 1 ... 8 shows; the highlight stays with the
+    // pointer.
+    void ctrlAndTheIconsNumberShowItsPane_data() { eachCategoryShowsItsPane_data(); }
+    void ctrlAndTheIconsNumberShowItsPane()
+    {
+        QFETCH(int, category);
+        QFETCH(int, pane);
+        QFETCH(QString, content);
+        const int p = pane;
+        const int tab = 3;
+        namedChild<QTabWidget>(*m_form, "SSTab1")->setCurrentIndex(tab);
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form));
+        auto *settings = namedChild<QWidget>(*m_form, "Command10"); // in sight with every pane
+        settings->setFocus();
+        // Another pane first, so that the key has something to change.
+        const int other = category == 7 ? 0 : 7;
+        QTest::keyClick(settings, Qt::Key(Qt::Key_1 + other), Qt::ControlModifier);
+        QCOMPARE(visiblePane(*m_form), other);
+
+        QTest::keyClick(settings, Qt::Key(Qt::Key_1 + category), Qt::ControlModifier);
+        QCOMPARE(visiblePane(*m_form), p);
+        if (!content.isEmpty())
+            QVERIFY(namedChild<QWidget>(*m_form, content)->isVisible());
+        QCOMPARE(::pane(*m_form, p)->pos(), QPoint(-8, 112));
+        QCOMPARE(namedChild<QTabWidget>(*m_form, "SSTab1")->currentIndex(), tab);
+        QVERIFY(!bar(*m_form)->PointedCategory());
+        QVERIFY(bar(*m_form)->AlphaImage2->x() >= m_form->width());
+    }
+
+    // The key reaches the window from the controls that take keys for themselves: the search box
+    // (which does not type it) and a page of a navigation tab.
+    void ctrlDigitReachesTheWindowFromControlsThatTakeKeys()
+    {
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form));
+        auto *query = namedChild<QLineEdit>(*m_form, "Text1");
+        query->setFocus();
+        QTest::keyClick(query, Qt::Key_3, Qt::ControlModifier);
+        QCOMPARE(visiblePane(*m_form), 2);
+        QVERIFY(query->text().isEmpty());
+
+        QTest::keyClick(m_form, Qt::Key_1, Qt::ControlModifier);
+        WebView *page = view(*m_form, "WebBrowser1(1)");
+        QVERIFY(waitForScript(page, "document.readyState", "complete"));
+        page->setFocus();
+        QVERIFY(page->focusProxy());
+        QTest::keyClick(page->focusProxy(), Qt::Key_4, Qt::ControlModifier);
+        QCOMPARE(visiblePane(*m_form), 4);
     }
 
     void tvCoverStaysUntilTheTvPageHasLoaded()

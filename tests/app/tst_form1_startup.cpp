@@ -1,5 +1,6 @@
 #include "app/link_panel.h"
 #include "app/step_sequence.h"
+#include "platform/alpha_image.h"
 #include "platform/clickable_label.h"
 #include "search/search_bar.h"
 #include "settings/form6.h"
@@ -9,6 +10,7 @@
 #include "support/test_main.h"
 #include "support/web_test_helpers.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -293,6 +295,36 @@ private Q_SLOTS:
         // The steps after the failed ones still ran.
         QCOMPARE(namedChild<QComboBox>(form, "Combo3")->count(), 5);
         QVERIFY(form.isVisible());
+    }
+
+    // The engine the user picks in one run is the one the next start selects, caption and logo;
+    // the start itself writes nothing.
+    void theEngineChosenLastIsSelectedAtTheNextStart()
+    {
+        Form1Fixture fixture;
+        Form1 &first = fixture.build();
+        first.load();
+        QVERIFY(!QFile::exists(fixture.dir.path(u"\\vlbr.ini")));
+        QComboBox *engines = namedChild<QComboBox>(first, "Combo3");
+        engines->showPopup();
+        QTest::keyClick(engines->view(), Qt::Key_Up); // from 淘宝 to 谷歌
+        QTest::keyClick(engines->view(), Qt::Key_Return);
+        QCOMPARE(engines->currentText(), u"谷歌"_s);
+        // [Information] 搜索引擎=3
+        QCOMPARE(fixture.dir.read(u"\\vlbr.ini"), "[Information]\r\n\xCB\xD1\xCB\xF7\xD2\xFD\xC7\xE6=3\r\n");
+        first.close();
+        fixture.form.reset();
+
+        Form1 &again = fixture.build();
+        again.load();
+        const SearchBar *search = namedChild<SearchBar>(again, "Picture11");
+        QCOMPARE(search->Combo3->currentText(), u"谷歌"_s);
+        QCOMPARE(search->Command4->text(), u"Google"_s);
+        const QImage logo = search->AlphaImage3->picture().toImage();
+        QCOMPARE(logo, QImage(fixture.dir.path(u"\\Data\\sc\\3.gif")).convertToFormat(logo.format()));
+        QVERIFY(logo != QImage(fixture.dir.path(u"\\Data\\sc\\4.gif")).convertToFormat(logo.format()));
+        QCOMPARE(fixture.dir.read(u"\\vlbr.ini"), "[Information]\r\n\xCB\xD1\xCB\xF7\xD2\xFD\xC7\xE6=3\r\n");
+        QVERIFY(fixture.messages.shown.isEmpty());
     }
 
     void closingEndsTheWindow()

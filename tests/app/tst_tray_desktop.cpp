@@ -73,6 +73,11 @@ private:
     {
         return visibleWindow([](const Window &w) { return w.name == QStringLiteral("程序设置"); });
     }
+    // A window of that title larger than the icon, which carries the program's name "Velbrin".
+    std::optional<Window> named(const QString &name)
+    {
+        return visibleWindow([&](const Window &w) { return w.name == name && w.size.width() > 64; });
+    }
     std::optional<Window> toolTip()
     {
         return visibleWindow([](const Window &w) { return w.size.width() > 64 && w.size.height() <= 40; });
@@ -196,6 +201,39 @@ private Q_SLOTS:
         QVERIFY(second.waitForFinished(30000));
         QCOMPARE(second.exitCode(), 0);
         QVERIFY(eventually([&] { return mainWindow() && !trayIcon(); }));
+        QCOMPARE(m_program.state(), QProcess::Running);
+    }
+
+    // F10 in a dialog or a message box the main window opened hides them with the window; the icon
+    // brings all back, the dialog still waiting for its answer: one whose exec() had returned would
+    // be gone for good. Closed now, it leaves the main window.
+    void bossKeyInAModalWindowHidesItWithTheMainWindow_data()
+    {
+        QTest::addColumn<QPoint>("button"); // where it lies in the main window
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("程序设置") << QPoint(666, 584) << QStringLiteral("程序设置");
+        // The search button with an empty query warns.
+        QTest::newRow("message box") << QPoint(471, 127) << QStringLiteral("Velbrin");
+    }
+    void bossKeyInAModalWindowHidesItWithTheMainWindow()
+    {
+        QFETCH(QPoint, button);
+        QFETCH(QString, opens);
+        xdotool({"mousemove", "--sync", "--window", m_mainWindow->id, QString::number(button.x()),
+                 QString::number(button.y()), "click", "1"});
+        std::optional<Window> dialog;
+        QVERIFY(eventuallyFound(dialog, [&] { return named(opens); }));
+        pressBossKey(*dialog);
+        std::optional<Window> icon;
+        QVERIFY(eventually([&] { return !mainWindow() && !named(opens) && (icon = trayIcon()); }));
+        QCOMPARE(visibleWindows().size(), 1);
+
+        click(*icon, "1");
+        QVERIFY(eventually([&] { return mainWindow() && (dialog = named(opens)) && !trayIcon(); }));
+        xdotool({"windowfocus", "--sync", dialog->id});
+        xdotool({"key", "Escape"});
+        QVERIFY(eventually([&] { return !named(opens); }));
+        QVERIFY(mainWindow());
         QCOMPARE(m_program.state(), QProcess::Running);
     }
 

@@ -2,9 +2,12 @@
 
 #include "platform/alpha_image.h"
 #include "support/fake_services.h"
+#include "support/gbk_fixtures.h"
 #include "support/test_main.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,18 +30,47 @@ SearchEngineSettings testSettings()
     return settings;
 }
 
+// The line that keeps the engine chosen last: 搜索引擎=index, in GBK.
+QByteArray chosenEngineLine(const QByteArray &index)
+{
+    return "\xCB\xD1\xCB\xF7\xD2\xFD\xC7\xE6=" + index + "\r\n";
+}
+
 // A search bar as the main window has it after start-up, with every outside service recorded.
 struct Fixture : FakeServices
 {
-    explicit Fixture(HostOs os = HostOs::Windows) : FakeServices(TempAppDir::Content::ShippedData, os)
+    // settings: vlbr.ini as the start finds it; none when null.
+    explicit Fixture(HostOs os = HostOs::Windows, const QByteArray &settings = {})
+        : FakeServices(TempAppDir::Content::ShippedData, os)
     {
         for (int i = 0; i < 5; ++i) {
             const QString logo = u"\\Data\\sc\\%1.gif"_s.arg(i);
             if (!QFile::exists(dir.path(logo)))
                 dir.write(logo, QByteArray(TinyGif, sizeof TinyGif - 1));
         }
+        if (!settings.isNull())
+            dir.write(u"\\vlbr.ini", settings);
         bar.fillEngineList();
     }
+    explicit Fixture(const QByteArray &settings) : Fixture(HostOs::Windows, settings) {}
+
+    // Picked in the open list with the keys, as a user picks an engine: to the top, down to the
+    // entry, Enter.
+    void choose(int index)
+    {
+        bar.show();
+        bar.Combo3->showPopup();
+        QAbstractItemView *list = bar.Combo3->view();
+        QVERIFY(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!list->isVisible());
+        QCOMPARE(bar.Combo3->currentIndex(), index);
+    }
+    QByteArray settings() const { return dir.read(u"\\vlbr.ini"); }
+    bool settingsExist() const { return QFile::exists(dir.path(u"\\vlbr.ini")); }
 
     // Typed as a whole, since QTest can only type Latin-1 key by key.
     void type(const QString &text) { bar.Text1->insert(text); }
@@ -62,6 +94,13 @@ private Q_SLOTS:
     void emptyQueryWarnsAndStartsNothing();
     void noEngineSelectedDoesNothing();
     void changingTheEngineKeepsTheEncodedQuery();
+    void startsWithTheEngineChosenLast_data();
+    void startsWithTheEngineChosenLast();
+    void choosingAnEngineKeepsItInTheSettingsFile_data();
+    void choosingAnEngineKeepsItInTheSettingsFile();
+    void anUnwritableSettingsFileIsToldOnceAndLeftAlone_data();
+    void anUnwritableSettingsFileIsToldOnceAndLeftAlone();
+    void aSettingsFileTheStartCouldNotReadIsLeftWithoutAWord();
 };
 
 void TestSearchBar::startsWithTheShoppingEngine()
@@ -199,6 +238,138 @@ void TestSearchBar::changingTheEngineKeepsTheEncodedQuery()
     QCOMPARE(f.launcher.started.size(), 1);
     QCOMPARE(f.launcher.started.first().arguments,
              QStringList{u"http://google.test/search?q=%D6%D0%CE%C4"_s});
+}
+
+void TestSearchBar::startsWithTheEngineChosenLast_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("engine");
+    QTest::addColumn<QString>("caption");
+
+    const QByteArray update = GbkFixtures::updateSection(GbkFixtures::Yes);
+    const QByteArray skin = GbkFixtures::skinSection("0", "0", "0");
+    QTest::newRow("no settings file") << QByteArray() << 4 << u"淘宝"_s;
+    QTest::newRow("no key") << update + skin << 4 << u"淘宝"_s;
+    QTest::newRow("百度") << update + chosenEngineLine("0") + skin << 0 << u"百度一下"_s;
+    QTest::newRow("搜狗") << update + chosenEngineLine("1") << 1 << u"Sogou"_s;
+    QTest::newRow("搜搜, the key alone") << "[Information]\r\n" + chosenEngineLine("2") << 2 << u"Soso"_s;
+    QTest::newRow("谷歌, blanks around") << "[Information]\r\n" + chosenEngineLine(" 3 ") << 3 << u"Google"_s;
+    QTest::newRow("淘宝") << update + chosenEngineLine("4") << 4 << u"淘宝"_s;
+    QTest::newRow("beyond the list") << update + chosenEngineLine("5") << 4 << u"淘宝"_s;
+    QTest::newRow("negative") << update + chosenEngineLine("-1") << 4 << u"淘宝"_s;
+    QTest::newRow("damaged") << update + chosenEngineLine("1x") << 4 << u"淘宝"_s;
+    QTest::newRow("empty") << update + chosenEngineLine("") << 4 << u"淘宝"_s;
+    QTest::newRow("huge") << update + chosenEngineLine("99999999999999999999") << 4 << u"淘宝"_s;
+    QTest::newRow("in another section") << skin + chosenEngineLine("0") << 4 << u"淘宝"_s;
+}
+
+void TestSearchBar::startsWithTheEngineChosenLast()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(int, engine);
+    QFETCH(QString, caption);
+
+    Fixture f(settings);
+    QCOMPARE(f.bar.Combo3->currentIndex(), engine);
+    QCOMPARE(f.bar.Command4->text(), caption);
+    QCOMPARE(f.bar.AlphaImage3->picturePath(), f.dir.path(u"\\Data\\sc\\%1.gif"_s.arg(engine)));
+    // The start only reads.
+    QCOMPARE(f.settingsExist(), !settings.isNull());
+    QCOMPARE(f.settings(), settings);
+    QVERIFY(f.messages.shown.isEmpty());
+}
+
+void TestSearchBar::choosingAnEngineKeepsItInTheSettingsFile_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QList<int>>("choices");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray update = GbkFixtures::updateSection(GbkFixtures::Yes);
+    const QByteArray skin = GbkFixtures::skinSection("-35", "20", "-10");
+    QTest::newRow("no settings file yet")
+        << QByteArray() << QList<int>{0} << "[Information]\r\n" + chosenEngineLine("0");
+    QTest::newRow("beside the dialog's settings")
+        << update + skin << QList<int>{3} << update + chosenEngineLine("3") + skin;
+    QTest::newRow("one choice after another")
+        << update + chosenEngineLine("1") + skin << QList<int>{2, 0} << update + chosenEngineLine("0") + skin;
+    QTest::newRow("淘宝 again after another")
+        << update + skin << QList<int>{1, 4} << update + chosenEngineLine("4") + skin;
+    QTest::newRow("a damaged value replaced")
+        << update + chosenEngineLine("abc") << QList<int>{2} << update + chosenEngineLine("2");
+}
+
+void TestSearchBar::choosingAnEngineKeepsItInTheSettingsFile()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QList<int>, choices);
+    QFETCH(QByteArray, after);
+
+    Fixture f(before);
+    for (int choice : choices)
+        f.choose(choice);
+    QCOMPARE(f.settings(), after);
+    QVERIFY(f.messages.shown.isEmpty());
+    // No temporary of the save is left beside it.
+    QCOMPARE(QDir(f.dir.appDir().userRoot()).entryList({u".velbrin-save-*"_s}, QDir::Files | QDir::Hidden),
+             QStringList());
+}
+
+// A choice that cannot be kept says so once in the run, whatever the user chooses after it, and the
+// file keeps every byte. Choosing the engine the file already names writes nothing, so says nothing.
+void TestSearchBar::anUnwritableSettingsFileIsToldOnceAndLeftAlone_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("cause");
+
+    QTest::newRow("read-only") << GbkFixtures::updateSection(GbkFixtures::Yes) + chosenEngineLine("3") << true
+                               << u"没有写入权限"_s;
+    // 检测更新=是 and a character GBK has not, then 搜索引擎=3, saved by an editor as UTF-8.
+    QTest::newRow("characters GBK cannot hold")
+        << QByteArray("\xEF\xBB\xBF[Information]\r\n\xE6\xA3\x80\xE6\xB5\x8B\xE6\x9B\xB4\xE6\x96\xB0="
+                      "\xE6\x98\xAF\xF0\x9F\x98\x80\r\n"
+                      "\xE6\x90\x9C\xE7\xB4\xA2\xE5\xBC\x95\xE6\x93\x8E=3\r\n")
+        << false << u"文件中有 GBK 编码无法保存的字符，程序不改动它"_s;
+}
+
+void TestSearchBar::anUnwritableSettingsFileIsToldOnceAndLeftAlone()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, cause);
+
+    Fixture f(settings);
+    QCOMPARE(f.bar.Command4->text(), u"Google"_s);
+    if (readOnly)
+        QVERIFY(QFile::setPermissions(f.dir.path(u"\\vlbr.ini"), QFile::ReadOwner | QFile::ReadGroup));
+    f.choose(3);
+    QVERIFY(f.messages.shown.isEmpty());
+    f.choose(0);
+    f.choose(1);
+    f.choose(4);
+    QCOMPARE(
+        f.messages.texts(),
+        QStringList{
+            u"无法在设置文件 vlbr.ini 中记下所选的搜索引擎：%1。\n下次启动时不会选中它，本次运行不再提示。"_s
+                .arg(cause)});
+    QCOMPARE(f.messages.shown.first().form, MessageBoxes::Form::Warning);
+    QCOMPARE(f.settings(), settings);
+}
+
+// The start has told the user it cannot read vlbr.ini and will not change it in this run.
+void TestSearchBar::aSettingsFileTheStartCouldNotReadIsLeftWithoutAWord()
+{
+    FakeServices outside(TempAppDir::Content::ShippedData);
+    QVERIFY(QDir().mkdir(outside.dir.path(u"\\vlbr.ini")));
+    SearchBar bar{outside.services.appDir, outside.browser, outside.messages, testSettings(), nullptr};
+    bar.fillEngineList();
+    QCOMPARE(bar.Command4->text(), u"淘宝"_s);
+    bar.Combo3->setFocus();
+    QTest::keyClick(bar.Combo3, Qt::Key_Up); // the user's choice by the keyboard
+    QCOMPARE(bar.Command4->text(), u"Google"_s);
+    QVERIFY(outside.messages.shown.isEmpty());
+    QVERIFY(QFileInfo(outside.dir.path(u"\\vlbr.ini")).isDir());
 }
 
 VELBRIN_TEST_MAIN(TestSearchBar)

@@ -63,11 +63,19 @@ ReadableFileDialog::ReadableFileDialog(QWidget *parent, const QString &title, co
 void ReadableFileDialog::showEvent(QShowEvent *event)
 {
     QFileDialog::showEvent(event);
-    // Laid out now but not yet on the screen: wide enough for every column, as far as the screen allows.
+    // Laid out now but not yet on the screen: wide enough for every column, as far as the screen
+    // allows.
     const QTreeView *view = detailView(*this);
     if (!view)
         return;
-    const int missing = view->header()->length() - view->viewport()->width();
-    if (missing > 0)
-        resize(std::min(width() + missing, screen()->availableGeometry().width()), height());
+    QHeaderView *header = view->header();
+    const int wanted = width() + header->length() - view->viewport()->width();
+    const int allowed = std::min(wanted, screen()->availableGeometry().width());
+    if (allowed > width())
+        resize(allowed, height());
+    // On a small screen the names give up room, down to half of theirs.
+    if (const int missing = wanted - std::max(allowed, width()); missing > 0) {
+        const int names = header->sectionSize(Column::Name);
+        header->resizeSection(Column::Name, std::max(names - missing, names / 2));
+    }
 }

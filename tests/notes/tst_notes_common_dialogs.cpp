@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTreeView>
 
@@ -114,13 +115,15 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        // The dialogs keep their own state in the user's settings; not the tester's.
+        // The file dialog keeps its state (column widths, folders visited) in the user's settings:
+        // here the test settings, emptied before each test.
         QStandardPaths::setTestModeEnabled(true);
         QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
         QVERIFY(installChineseTranslations(*qApp, QCoreApplication::applicationDirPath()));
     }
     void init()
     {
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
         m_services = std::make_unique<FakeServices>();
         QVERIFY(QDir().mkpath(dir().path(u"\\Data\\Txt\\旧记事")));
     }
@@ -185,7 +188,8 @@ private Q_SLOTS:
         p.Text3->setFont(programFont());
         p.Text3->setPlainText(QStringLiteral("国 Velbrin 123"));
         QVERIFY(QTest::qWaitForWindowExposed(&p));
-        const QFontInfo before(p.Text3->font());
+        const QFont fontBefore = p.Text3->font();
+        const QFontInfo before(fontBefore);
         const QImage beforeImage = drawn(p.Text3);
 
         QFont started;
@@ -201,6 +205,8 @@ private Q_SLOTS:
         QCOMPARE(QFontInfo(p.Text3->font()).family(), before.family());
         QCOMPARE(QFontInfo(p.Text3->font()).pixelSize(), before.pixelSize());
         QCOMPARE(drawn(p.Text3), beforeImage);
+        // Nor is a font of its own set: the box keeps the one it had, fallback families and all.
+        QCOMPARE(p.Text3->font(), fontBefore);
 
         // A font chosen is where it starts the next time.
         if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Serif")))

@@ -73,9 +73,11 @@ void ReadableFileDialog::showEvent(QShowEvent *event)
     const int allowed = std::min(wanted, screen()->availableGeometry().width());
     if (allowed > width())
         resize(allowed, height());
-    // On a small screen the names give up room, down to half of theirs.
+    // On a small screen the names give up room, down to a dozen characters: the dialog keeps the
+    // widths it was closed with, so it must not lose more at every opening.
     if (const int missing = wanted - std::max(allowed, width()); missing > 0) {
         const int names = header->sectionSize(Column::Name);
-        header->resizeSection(Column::Name, std::max(names - missing, names / 2));
+        const int least = std::min(names, 12 * view->fontMetrics().horizontalAdvance(u'字'));
+        header->resizeSection(Column::Name, std::max(names - missing, least));
     }
 }

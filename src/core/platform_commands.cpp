@@ -43,10 +43,20 @@ std::optional<LaunchCommand> PlatformCommands::openAddress(const QString &addres
 
 LaunchCommand PlatformCommands::editTextFile(const QString &path) const
 {
+    return handToDesktop(QStringLiteral("notepad.exe"), path);
+}
+
+LaunchCommand PlatformCommands::openFolder(const QString &path) const
+{
+    return handToDesktop(QStringLiteral("explorer.exe"), path);
+}
+
+LaunchCommand PlatformCommands::handToDesktop(const QString &windowsProgram, const QString &path) const
+{
     if (m_os == HostOs::Windows) {
         QString nativePath = path;
         nativePath.replace(u'/', u'\\');
-        return LaunchCommand{QStringLiteral("notepad.exe"), {nativePath}, ShowMode::Normal};
+        return LaunchCommand{windowsProgram, {nativePath}, ShowMode::Normal};
     }
     return LaunchCommand{QStringLiteral("xdg-open"), {path}, ShowMode::Normal};
 }

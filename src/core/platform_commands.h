@@ -29,9 +29,15 @@ public:
     // Opens a text file in the desktop's plain-text editor, in a normal window, the path as one argument.
     LaunchCommand editTextFile(const QString &path) const;
 
+    // Opens a folder in the desktop's file manager, in a normal window, the path as one argument.
+    LaunchCommand openFolder(const QString &path) const;
+
     // Starts a program file again, as the restart after new settings does.
     LaunchCommand startProgram(const QString &executable) const;
 
 private:
+    // A file or folder given to a Windows program, or to the desktop's own opener elsewhere.
+    LaunchCommand handToDesktop(const QString &windowsProgram, const QString &path) const;
+
     HostOs m_os;
 };

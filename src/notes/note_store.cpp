@@ -21,6 +21,11 @@ QString NoteStore::indexPath() const
     return m_appDir.path(u"\\Txt.ini");
 }
 
+QString NoteStore::folderPath() const
+{
+    return m_appDir.path(u"\\Data\\Txt");
+}
+
 QStringList NoteStore::splitIndex(const QString &text)
 {
     QStringList titles = text.split(QStringLiteral("\r\n"));

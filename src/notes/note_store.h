@@ -18,6 +18,8 @@ public:
     explicit NoteStore(const AppDir &appDir);
 
     QString indexPath() const;
+    // The folder of the note files, without a trailing separator.
+    QString folderPath() const;
 
     // The titles of the index, blank lines included; a missing or unreadable index gives none.
     // What was read is remembered for indexState().

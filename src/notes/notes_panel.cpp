@@ -12,6 +12,7 @@
 #include "platform/message_boxes.h"
 #include "platform/popup_menu.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -23,6 +24,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -65,6 +67,15 @@ NotesPanel::NotesPanel(const Uses &uses, QWidget *parent, const QString &diction
     connect(txtxf, &QPushButton::clicked, this, &NotesPanel::convertChinese);
     connect(Command13, &QPushButton::clicked, this, &NotesPanel::chooseFont);
     connect(Command14, &QPushButton::clicked, this, &NotesPanel::showColourMenu);
+    // Wherever the focus is in the notebook, so that the translator's boxes keep the key.
+    auto *save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    save->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(save, &QShortcut::activated, Command17, &QPushButton::click);
+    List1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(List1, &QListWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { jscd->popup(List1->viewport()->mapToGlobal(at)); });
+    connect(jscd->findChild<QAction *>(QStringLiteral("dkjswjj")), &QAction::triggered, this,
+            &NotesPanel::openNotesFolder);
     connect(ys->findChild<QAction *>(QStringLiteral("wzys")), &QAction::triggered, this,
             [this] { chooseColour(m_textColour, Text3->palette().color(QPalette::Text)); });
     connect(ys->findChild<QAction *>(QStringLiteral("bgys")), &QAction::triggered, this,
@@ -93,12 +104,9 @@ void NotesPanel::buildControls()
     List1 = new QListWidget(Frame5);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(8, 24, 108, 378);
-    Command36 = new QPushButton(QStringLiteral("刷新"), Frame5);
-    Command36->setObjectName(QStringLiteral("Command36"));
-    Command36->setGeometry(8, 410, 52, 30);
-    Command18 = new QPushButton(QStringLiteral("编辑"), Frame5);
-    Command18->setObjectName(QStringLiteral("Command18"));
-    Command18->setGeometry(64, 410, 52, 30);
+    Command36 = addButton(Frame5, "Command36", "刷新", "从记事列表文件重新读取列表", QRect(8, 410, 52, 30));
+    Command18 =
+        addButton(Frame5, "Command18", "编辑", "用文本编辑器编辑记事列表文件", QRect(64, 410, 52, 30));
 
     Frame4 = new QGroupBox(this);
     Frame4->setObjectName(QStringLiteral("Frame4"));
@@ -119,23 +127,36 @@ void NotesPanel::buildControls()
     Text3->viewport()->installEventFilter(this);
 
     // Two rows of buttons under the editor.
-    Command15 = addButton("Command15", "新建", QRect(130, 377, 67, 32));
-    Command16 = addButton("Command16", "打开", QRect(201, 377, 67, 32));
-    Command17 = addButton("Command17", "保存", QRect(272, 377, 67, 32));
-    Command19 = addButton("Command19", "插入时间", QRect(343, 377, 69, 32));
-    txtxf = addButton("txtxf", "简繁转换", QRect(130, 415, 91, 32));
-    Command14 = addButton("Command14", "颜色设置", QRect(225, 415, 91, 32));
-    Command13 = addButton("Command13", "字体设置", QRect(320, 415, 92, 32));
+    Command15 = addButton(this, "Command15", "新建", "清空标题和内容，写一篇新记事", QRect(130, 377, 67, 32));
+    Command16 = addButton(this, "Command16", "打开", "打开一个文本文件", QRect(201, 377, 67, 32));
+    Command17 = addButton(this, "Command17", "保存", "按标题保存为记事（Ctrl+S）", QRect(272, 377, 67, 32));
+    Command19 =
+        addButton(this, "Command19", "插入时间", "在内容末尾插入当前的日期和时间", QRect(343, 377, 69, 32));
+    txtxf = addButton(this, "txtxf", "", "", QRect(130, 415, 91, 32)); // caption and tip: below
+    setConversionCaption(ToSimplifiedCaption);
+    Command14 =
+        addButton(this, "Command14", "颜色设置", "设置内容的文字颜色或背景颜色", QRect(225, 415, 91, 32));
+    Command13 = addButton(this, "Command13", "字体设置", "设置内容的字体", QRect(320, 415, 92, 32));
 
     ys = popupMenu(this, "ys", "颜色设置", {{"wzys", "文字颜色"}, {nullptr, "-"}, {"bgys", "背景颜色"}});
+    jscd = popupMenu(this, "jscd", "记事菜单", {{"dkjswjj", "打开记事文件夹"}});
 }
 
-QPushButton *NotesPanel::addButton(const char *name, const char *caption, const QRect &place)
+QPushButton *NotesPanel::addButton(QWidget *parent, const char *name, const char *caption, const char *tip,
+                                   const QRect &place)
 {
-    auto *button = new QPushButton(QString::fromUtf8(caption), this);
+    auto *button = new QPushButton(QString::fromUtf8(caption), parent);
     button->setObjectName(QString::fromUtf8(name));
+    button->setToolTip(QString::fromUtf8(tip));
     button->setGeometry(place);
     return button;
+}
+
+void NotesPanel::setConversionCaption(const QString &caption)
+{
+    txtxf->setText(caption);
+    txtxf->setToolTip(caption == ToSimplifiedCaption ? QStringLiteral("把内容转换为简体字")
+                                                     : QStringLiteral("把内容转换为繁体字"));
 }
 
 void NotesPanel::dq()
@@ -232,6 +253,17 @@ void NotesPanel::editIndex()
     }
     if (!m_launcher.start(m_commands.editTextFile(m_store.indexPath())))
         m_messages.warning(QStringLiteral("无法启动文本编辑器!"));
+}
+
+void NotesPanel::openNotesFolder()
+{
+    const QString folder = m_store.folderPath();
+    if (!QFileInfo(folder).isDir()) {
+        m_messages.warning(QStringLiteral("记事文件夹“%1”不存在!").arg(QDir::toNativeSeparators(folder)));
+        return;
+    }
+    if (!m_launcher.start(m_commands.openFolder(folder)))
+        m_messages.warning(QStringLiteral("无法打开记事文件夹!"));
 }
 
 void NotesPanel::newNote()
@@ -357,8 +389,24 @@ void NotesPanel::openFile()
         }
         filter = anyFilesFilter();
     }
-    if (const std::optional<QString> path = m_dialogs.openFile(QStringLiteral("打开"), QString(), filter))
-        loadFile(*path);
+    const std::optional<QString> path = m_dialogs.openFile(QStringLiteral("打开"), dialogFolder(), filter);
+    if (!path)
+        return;
+    rememberFolderOf(*path);
+    loadFile(*path);
+}
+
+QString NotesPanel::dialogFolder() const
+{
+    // A folder removed meanwhile would leave the dialog wherever the process happens to be.
+    if (!m_lastFolder.isEmpty() && QFileInfo(m_lastFolder).isDir())
+        return m_lastFolder;
+    return m_store.folderPath();
+}
+
+void NotesPanel::rememberFolderOf(const QString &path)
+{
+    m_lastFolder = QFileInfo(path).absolutePath();
 }
 
 void NotesPanel::saveContentToFile()
@@ -367,9 +415,10 @@ void NotesPanel::saveContentToFile()
     if (!gbkHoldsOrUserAccepts(text))
         return;
     const std::optional<QString> path =
-        m_dialogs.saveFile(QStringLiteral("保存"), QString(), anyFilesFilter());
+        m_dialogs.saveFile(QStringLiteral("保存"), dialogFolder(), anyFilesFilter());
     if (!path)
         return;
+    rememberFolderOf(*path);
     if (const WriteResult written = writeFileAtomically(*path, NoteStore::fileBytes(text)); !written) {
         m_messages.warning(
             QStringLiteral("文件“%1”没能保存（%2）。").arg(QFileInfo(*path).fileName(), written.cause()));
@@ -447,13 +496,14 @@ void NotesPanel::convertChinese()
         m_messages.warning(QStringLiteral("简繁转换失败：无法载入简繁转换字表，内容保持不变。"));
         return;
     }
-    txtxf->setText(toSimplified ? ToTraditionalCaption : ToSimplifiedCaption);
+    setConversionCaption(toSimplified ? ToTraditionalCaption : ToSimplifiedCaption);
     setContent(*converted);
 }
 
 void NotesPanel::chooseFont()
 {
-    if (const std::optional<QFont> font = m_dialogs.font(Text3->font()))
+    // Set only when it differs, so that the box keeps following the program's font until one is chosen.
+    if (const std::optional<QFont> font = m_dialogs.font(Text3->font()); font && *font != Text3->font())
         Text3->setFont(*font);
 }
 

@@ -71,19 +71,24 @@ public:
     QPushButton *Command14; // 颜色设置
     QPushButton *Command13; // 字体设置
     QMenu *ys;              // 颜色设置: 文字颜色, 背景颜色
+    QMenu *jscd;            // the note list's menu: 打开记事文件夹
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
-    QPushButton *addButton(const char *name, const char *caption, const QRect &place);
+    QPushButton *addButton(QWidget *parent, const char *name, const char *caption, const char *tip,
+                           const QRect &place);
+    // The caption of txtxf names the opposite of what its click does; the tip says what it does.
+    void setConversionCaption(const QString &caption);
 
     void openSelectedNote();
     void deleteSelectedNote();
     // Deletes the note of this entry and the entry, unless the index changed meanwhile.
     void deleteEntry(int row);
     void editIndex();
+    void openNotesFolder();
     void newNote();
     // 保存; true when the note was saved.
     bool saveNote();
@@ -94,6 +99,11 @@ private:
     void chooseFont();
     void showColourMenu();
     void chooseColour(std::optional<QColor> &colour, const QColor &initial);
+
+    // Where the open and save dialogs start: the folder of the file chosen last in this run, at
+    // first the notes folder.
+    QString dialogFolder() const;
+    void rememberFolderOf(const QString &path);
 
     // The save path of 打开 and of a drop: the content into a file the user chooses.
     void saveContentToFile();
@@ -121,6 +131,7 @@ private:
     ChineseConvert m_convert;
     bool m_modified = false;
     QString m_openedText; // the content as the last note or file opened put it in the box
+    QString m_lastFolder; // of the file last chosen in a dialog; not kept across starts
     std::optional<QColor> m_textColour;
     std::optional<QColor> m_backgroundColour;
 };

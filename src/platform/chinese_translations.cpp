@@ -1,11 +1,15 @@
 #include "platform/chinese_translations.h"
 
+#include "platform/missing_qt_translations.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 bool installChineseTranslations(QCoreApplication &app, const QString &appDir)
 {
+    // First, so that Qt's own translations are asked before it.
+    QCoreApplication::installTranslator(new MissingQtTranslations(&app));
     const QStringList folders = {appDir + QStringLiteral("/translations"),
                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
     bool baseFound = false;

@@ -82,6 +82,28 @@ private Q_SLOTS:
         QCOMPARE(PlatformCommands(os).editTextFile(path), command);
     }
 
+    void opensFoldersInTheFileManager_data()
+    {
+        QTest::addColumn<HostOs>("os");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<LaunchCommand>("command");
+        QTest::newRow("windows") << HostOs::Windows << "C:/Velbrin/Data/Txt"
+                                 << LaunchCommand{
+                                        "explorer.exe", {"C:\\Velbrin\\Data\\Txt"}, ShowMode::Normal};
+        QTest::newRow("linux") << HostOs::Linux << "/opt/velbrin/Data/Txt"
+                               << LaunchCommand{"xdg-open", {"/opt/velbrin/Data/Txt"}, ShowMode::Normal};
+        QTest::newRow("linux, blanks and quotes stay in one argument")
+            << HostOs::Linux << "/home/u/my \"notes\";rm -rf ~/Data/Txt"
+            << LaunchCommand{"xdg-open", {"/home/u/my \"notes\";rm -rf ~/Data/Txt"}, ShowMode::Normal};
+    }
+    void opensFoldersInTheFileManager()
+    {
+        QFETCH(HostOs, os);
+        QFETCH(QString, path);
+        QFETCH(LaunchCommand, command);
+        QCOMPARE(PlatformCommands(os).openFolder(path), command);
+    }
+
     void restartStartsTheProgramItself()
     {
         const LaunchCommand command = PlatformCommands(HostOs::Linux).startProgram("/opt/velbrin/velbrin");

@@ -85,6 +85,8 @@ Form1 &windowWithAnUnsavedNote(Form1Fixture &fixture)
 void chooseCategory(Form1 &form, int k)
 {
     auto *bar = namedChild<CategoryBar>(form, "CategoryBar");
+    // Two points, so that the pointer moves even when an earlier test left it at the second.
+    QTest::mouseMove(bar->AlphaImage1[k], QPoint(10, 10));
     QTest::mouseMove(bar->AlphaImage1[k], QPoint(20, 20));
     QTest::mouseClick(bar->AlphaImage2, Qt::LeftButton, {}, QPoint(30, 30));
 }
@@ -130,6 +132,33 @@ private Q_SLOTS:
         QVERIFY(notes.left() >= 8 && notes.bottom() < pane->height());
         QVERIFY2(notes.right() < tools.left() - 8,
                  qPrintable(QStringLiteral("%1 %2").arg(notes.right()).arg(tools.left())));
+    }
+
+    // In the main window Ctrl+S saves the note while the focus is in the notebook; in the
+    // translator beside it the key does nothing.
+    void ctrlSSavesTheNoteInTheMainWindow()
+    {
+        Form1Fixture fixture;
+        QDir().mkpath(fixture.dir.path(u"\\Data\\Txt"));
+        Form1 &form = fixture.build();
+        form.load();
+        chooseCategory(form, 5);
+        QVERIFY(namedChild<NotesPanel>(form, "NotesPanel")->isVisible());
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QWidget *translatorBox = namedChild<QWidget>(form, "SourceContent");
+        translatorBox->setFocus();
+        QVERIFY(translatorBox->hasFocus());
+        QTest::keyClick(translatorBox, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(fixture.messages.texts(), QStringList());
+
+        auto *notes = namedChild<NotesPanel>(form, "NotesPanel");
+        type(notes->Text4, QStringLiteral("idea"));
+        type(notes->Text3, QStringLiteral("未保存的想法"));
+        notes->Text3->setFocus();
+        QTest::keyClick(notes->Text3, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(fixture.messages.texts(), QStringList({"保存成功!"}));
+        QCOMPARE(fixture.dir.read(u"\\Data\\Txt\\idea.txt"), UnsavedGbk + "\r\n");
     }
 
     // However the window closes, a modified note is asked about first: 是 saves it as 保存 does,

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 #include <memory>
 
@@ -618,6 +619,125 @@ private Q_SLOTS:
         const QImage seen = p.Text3->viewport()->grab().toImage();
         QCOMPARE(seen.pixelColor(seen.width() - 3, seen.height() - 3), QColor(250, 250, 0));
         QCOMPARE(p.Text3->palette().color(QPalette::Text), QColor(0, 0, 200));
+    }
+
+    // A few words on every command button, as the pointer rests on it; the conversion's tells
+    // what its next click does, which its caption does not.
+    void buttonsSayWhatTheyDo_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("conversions");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("刷新") << "Command36" << 0 << "从记事列表文件重新读取列表";
+        QTest::newRow("编辑") << "Command18" << 0 << "用文本编辑器编辑记事列表文件";
+        QTest::newRow("新建") << "Command15" << 0 << "清空标题和内容，写一篇新记事";
+        QTest::newRow("打开") << "Command16" << 0 << "打开一个文本文件";
+        QTest::newRow("保存") << "Command17" << 0 << "按标题保存为记事（Ctrl+S）";
+        QTest::newRow("插入时间") << "Command19" << 0 << "在内容末尾插入当前的日期和时间";
+        QTest::newRow("简繁转换") << "txtxf" << 0 << "把内容转换为简体字";
+        QTest::newRow("繁简转换") << "txtxf" << 1 << "把内容转换为繁体字";
+        QTest::newRow("简繁转换 again") << "txtxf" << 2 << "把内容转换为简体字";
+        QTest::newRow("颜色设置") << "Command14" << 0 << "设置内容的文字颜色或背景颜色";
+        QTest::newRow("字体设置") << "Command13" << 0 << "设置内容的字体";
+    }
+    void buttonsSayWhatTheyDo()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, conversions);
+        QFETCH(QString, tip);
+        NotesPanel &p = panel();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        for (int i = 0; i < conversions; ++i)
+            click(p.txtxf);
+        auto *pointed = namedChild<QPushButton>(p, button);
+        const QPoint at = pointed->rect().center();
+        QHelpEvent rest(QEvent::ToolTip, at, pointed->mapToGlobal(at));
+        QCoreApplication::sendEvent(pointed, &rest);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), tip);
+        QToolTip::hideText();
+    }
+
+    // Ctrl+S is 保存, messages and all, wherever the focus is in the notebook; elsewhere in the
+    // window the key is not the notebook's.
+    void ctrlSSavesFromAnywhereInTheNotebook_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QStringList>("texts");
+        const QStringList saved = {"保存成功!"};
+        QTest::newRow("content") << "Text3" << saved;
+        QTest::newRow("title") << "Text4" << saved;
+        QTest::newRow("note list") << "List1" << saved;
+        QTest::newRow("a button") << "Command19" << saved;
+        QTest::newRow("outside the notebook") << "outside" << QStringList();
+    }
+    void ctrlSSavesFromAnywhereInTheNotebook()
+    {
+        QFETCH(QString, focus);
+        QFETCH(QStringList, texts);
+        QWidget window;
+        Services &s = m_services->services;
+        auto *notes =
+            new NotesPanel({s.appDir, s.commands, s.messages, *m_dialogs, s.launcher, s.clock}, &window);
+        auto *outside = new QLineEdit(&window);
+        outside->setObjectName("outside");
+        outside->setGeometry(0, notes->height() + 4, 200, 24);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        notes->Text4->setText("x");
+        notes->Text3->setPlainText("abc");
+        auto *target = namedChild<QWidget>(window, focus);
+        target->setFocus();
+        QTRY_VERIFY(target->hasFocus());
+        QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(messages().texts(), texts);
+        QCOMPARE(QFile::exists(dir().path(u"\\Data\\Txt\\x.txt")), !texts.isEmpty());
+        if (texts.isEmpty())
+            return;
+        QCOMPARE(dir().read(u"\\Data\\Txt\\x.txt"), QByteArray("abc\r\n"));
+        // With nothing left to save, the key says so as the button does.
+        QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(messages().texts().last(), QStringLiteral("没有可保存的内容!"));
+    }
+
+    // A right click on the note list (or its menu key) offers the notes folder, which the desktop then opens.
+    void theListsMenuOpensTheNotesFolder()
+    {
+        dir().write(u"\\Txt.ini", "a\r\n");
+        NotesPanel &p = panel();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        const QPoint at(20, 60);
+        // What the window system makes of a right click (QTest's clicks make no such event).
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, p.List1->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(p.List1->viewport(), &rightClick);
+        QTRY_VERIFY(p.jscd->isVisible());
+        QCOMPARE(p.jscd->pos(), p.List1->viewport()->mapToGlobal(at));
+        QStringList items;
+        for (const QAction *action : p.jscd->actions())
+            items.append(action->objectName() + u' ' + action->text());
+        QCOMPARE(items, QStringList({"dkjswjj 打开记事文件夹"}));
+        QAction *open = p.jscd->actions().first();
+        QTest::mouseClick(p.jscd, Qt::LeftButton, {}, p.jscd->actionGeometry(open).center());
+        QTRY_VERIFY(!p.jscd->isVisible());
+        const LaunchCommand expected =
+            PlatformCommands(HostOs::Windows).openFolder(dir().path(u"\\Data\\Txt"));
+        QCOMPARE(m_services->launcher.started, QList<LaunchCommand>({expected}));
+        QCOMPARE(expected.program, QStringLiteral("explorer.exe"));
+        QVERIFY(messages().shown.isEmpty());
+
+        m_services->launcher.succeeds = false;
+        open->trigger();
+        QCOMPARE(messages().texts(), QStringList({"无法打开记事文件夹!"}));
+        QCOMPARE(forms(), QList<Form>({Form::Warning}));
+
+        // No folder: nothing to hand over, and the user is told where it should be.
+        m_services->launcher.succeeds = true;
+        QVERIFY(QDir(dir().path(u"\\Data\\Txt")).removeRecursively());
+        open->trigger();
+        QCOMPARE(m_services->launcher.started.size(), 2);
+        QCOMPARE(messages().texts().last(), QStringLiteral("记事文件夹“%1”不存在!")
+                                                .arg(QDir::toNativeSeparators(dir().path(u"\\Data\\Txt"))));
     }
 
     void colourMenuOpensBelowTheButton()

@@ -2,9 +2,9 @@
 #include "platform/alpha_image.h"
 #include "support/form1_fixture.h"
 #include "support/named_child.h"
+#include "support/shown_tool_tip.h"
 #include "support/test_main.h"
 
-#include <QHelpEvent>
 #include <QPushButton>
 #include <QToolTip>
 
@@ -16,13 +16,10 @@ namespace {
 // control drawn there, as Qt shows it on the help event the rest brings.
 QString toolTipAt(Form1 &form, QPoint place)
 {
-    QToolTip::hideText();
     QWidget *under = form.childAt(place);
     if (!under)
         return u"nothing at this place"_s;
-    QHelpEvent rest(QEvent::ToolTip, under->mapFrom(&form, place), form.mapToGlobal(place));
-    QApplication::sendEvent(under, &rest);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
+    return shownToolTip(*under, under->mapFrom(&form, place));
 }
 
 QPoint centreOf(const Form1 &form, const QWidget *control)

@@ -3,6 +3,7 @@
 #include "notes/notes_panel.h"
 #include "support/fake_services.h"
 #include "support/named_child.h"
+#include "support/shown_tool_tip.h"
 #include "support/test_main.h"
 
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QToolTip>
 
 #include <memory>
 
@@ -650,12 +650,7 @@ private Q_SLOTS:
         for (int i = 0; i < conversions; ++i)
             click(p.txtxf);
         auto *pointed = namedChild<QPushButton>(p, button);
-        const QPoint at = pointed->rect().center();
-        QHelpEvent rest(QEvent::ToolTip, at, pointed->mapToGlobal(at));
-        QCoreApplication::sendEvent(pointed, &rest);
-        QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), tip);
-        QToolTip::hideText();
+        QCOMPARE(shownToolTip(*pointed), tip);
     }
 
     // Ctrl+S is 保存, messages and all, wherever the focus is in the notebook; elsewhere in the

@@ -1,6 +1,7 @@
 #include "core/gbk_codec.h"
 #include "pane_fixture.h"
 #include "reminder_dialog_driver.h"
+#include "support/shown_tool_tip.h"
 #include "support/test_main.h"
 
 #include <QCalendarWidget>
@@ -8,12 +9,10 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTextCursor>
 #include <QTimer>
-#include <QToolTip>
 
 using namespace ReminderDialogDriver;
 using namespace ReminderFixtures;
@@ -395,12 +394,7 @@ private Q_SLOTS:
         RemindersPane &pane = fixture.start();
         QVERIFY(fixture.showPane());
         auto *control = namedChild<QPushButton>(pane, QString::fromLatin1(button));
-        const QPoint inside = control->rect().center();
-        QHelpEvent hover(QEvent::ToolTip, inside, control->mapToGlobal(inside));
-        QCoreApplication::sendEvent(control, &hover);
-        QVERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), tip);
-        QToolTip::hideText();
+        QCOMPARE(shownToolTip(*control), tip);
     }
 
     void deleteAndModifyAskForASelection_data()

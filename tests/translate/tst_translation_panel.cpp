@@ -1,5 +1,6 @@
 #include "support/named_child.h"
 #include "support/scripted_message_boxes.h"
+#include "support/shown_tool_tip.h"
 #include "support/test_main.h"
 #include "support/wait_until.h"
 #include "translate/compressed.h"
@@ -415,7 +416,9 @@ void TestTranslationPanel::theButtonSaysWhatItDoes()
 {
     ScriptedMessageBoxes messages;
     TranslationPanel panel(TranslationSettings{}, messages);
-    QCOMPARE(namedChild<QPushButton>(panel, "Command20")->toolTip(),
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCOMPARE(shownToolTip(*namedChild<QPushButton>(panel, "Command20")),
              QStringLiteral("将上方的原文译成所选的语言"));
 }
 

@@ -1,6 +1,5 @@
-#include "app/link_list.h"
 #include "app/link_panel.h"
-#include "core/gbk_codec.h"
+#include "link_fixtures.h"
 #include "platform/browser.h"
 #include "platform/clickable_label.h"
 #include "platform/program_font.h"
@@ -12,18 +11,7 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 
-namespace {
-
-// Entries 0 ... count-1 in the shipped layout: "Caption<i>=name<i>Left" and "url<i>=http://s<i>.cn/link".
-QString entries(int count)
-{
-    QString text = QStringLiteral("; \u94FE\u63A5\r\n");
-    for (int i = 0; i < count; ++i)
-        text += QStringLiteral("Caption%1=name%1Left\r\nurl%1=http://s%1.cn/link\r\n").arg(i);
-    return text;
-}
-
-} // namespace
+using LinkFixtures::entries;
 
 class TestLinkPanel : public QObject
 {
@@ -35,51 +23,6 @@ private:
 
 private Q_SLOTS:
     void init() { m_launcher.started.clear(); }
-
-    void captions_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("i");
-        QTest::addColumn<QString>("caption"); // "<none>" when the entry cannot be read
-        QTest::newRow("first") << entries(40) << 0 << "name0";
-        QTest::newRow("last") << entries(40) << 39 << "name39";
-        QTest::newRow("beyond the file") << entries(5) << 5 << "<none>";
-        QTest::newRow("no Left") << "Caption0=abc url0=x" << 0 << "<none>";
-        QTest::newRow("text before Left kept, line break included")
-            << "Caption0=ab\r\ncdLeft" << 0 << "ab\r\ncd";
-        const QString first3 = "Caption0=Left Caption1=Left Caption2=Left ";
-        QTest::newRow("every i= removed") << first3 + "Caption3=a3=b3=Left" << 3 << "ab";
-        QTest::newRow("other numbers kept") << first3 + "Caption3=a13=b4=Left" << 3 << "a1b4=";
-        QTest::newRow("case matters") << "caption0=aLeft" << 0 << "<none>";
-        QTest::newRow("Left of a later entry") << "Caption0=a Caption1=bLeft" << 0 << "<none>";
-    }
-    void captions()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, i);
-        QFETCH(QString, caption);
-        QCOMPARE(LinkList::caption(text, i).value_or("<none>"), caption);
-    }
-
-    void addresses_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("i");
-        QTest::addColumn<QString>("address");
-        QTest::newRow("plain") << entries(40) << 7 << "http://s7.cn/";
-        QTest::newRow("no link") << "url0=http://a.cn/" << 0 << "<none>";
-        QTest::newRow("address cut at link") << "url0=http://a.cn/linkpage/link" << 0 << "http://a.cn/";
-        // "url" inside address 0 makes a piece of its own: entry 1 reads the rest of address 0.
-        QTest::newRow("url in an address shifts later entries")
-            << "url0=http://a.cn/?url=xlink url1=http://b.cn/link" << 1 << "=x";
-    }
-    void addresses()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, i);
-        QFETCH(QString, address);
-        QCOMPARE(LinkList::address(text, i).value_or("<none>"), address);
-    }
 
     void firstUnreadableEntryEndsTheNaming()
     {
@@ -220,20 +163,6 @@ private Q_SLOTS:
         QTest::mouseMove(&panel, QPoint(4, 400));
         for (int i = 1; i < 40; ++i)
             QVERIFY(isNormal(panel.Label1[i]));
-    }
-
-    void shippedLinkFileNamesEveryLink()
-    {
-        QFile file(QStringLiteral(VELBRIN_DATA_DIR "/Data/Nav1/sycx.txt"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString text = GbkCodec::decode(file.readAll());
-        for (int i = 0; i < LinkList::Count; ++i) {
-            const auto caption = LinkList::caption(text, i);
-            QVERIFY2(caption && !caption->isEmpty() && caption->size() <= 4, qPrintable(QString::number(i)));
-            const auto address = LinkList::address(text, i);
-            QVERIFY2(address && address->startsWith("http"), qPrintable(QString::number(i)));
-            QVERIFY2(PlatformCommands(HostOs::Linux).openAddress(*address), qPrintable(*address));
-        }
     }
 };
 

@@ -1,6 +1,6 @@
 #include "search/gbk_encode_uri.h"
 
-#include "support/test_main.h"
+#include <QTest>
 
 class TestGbkEncodeUri : public QObject
 {
@@ -37,5 +37,5 @@ void TestGbkEncodeUri::encodesEveryGbkByte()
     QCOMPARE(GBKEncodeURI(text), encoded);
 }
 
-VELBRIN_TEST_MAIN(TestGbkEncodeUri)
+QTEST_APPLESS_MAIN(TestGbkEncodeUri)
 #include "tst_gbk_encode_uri.moc"

@@ -2,13 +2,13 @@
 
 #include "core/app_dir.h"
 #include "core/number_conversions.h"
-#include "core/setting_key.h"
 #include "platform/browser.h"
 #include "platform/clickable_label.h"
 #include "platform/message_boxes.h"
 #include "platform/no_window_icon.h"
 #include "platform/skin.h"
 #include "platform/web_view.h"
+#include "settings/settings_file.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,13 +33,12 @@
 
 namespace {
 
-// The three colour sliders, in the order of Skin_AdjustHSV's arguments.
+// The three colour sliders, by SettingsFile::Colour.
 struct Colour
 {
     const char16_t *name;
     int minimum;
     int maximum;
-    const SettingKey *setting;
     QSlider *Form6::*slider;
     QLabel *Form6::*valueLabel;
     const char *sliderName;
@@ -47,9 +46,9 @@ struct Colour
 };
 
 constexpr std::array<Colour, 3> colours{{
-    {u"颜色", -180, 180, &SettingKeys::Hue, &Form6::Slider1, &Form6::Label5, "Slider1", "Label5"},
-    {u"色调", -100, 100, &SettingKeys::Saturation, &Form6::Slider2, &Form6::Label11, "Slider2", "Label11"},
-    {u"亮度", -100, 100, &SettingKeys::Brightness, &Form6::Slider3, &Form6::Label12, "Slider3", "Label12"},
+    {u"颜色", -180, 180, &Form6::Slider1, &Form6::Label5, "Slider1", "Label5"},
+    {u"色调", -100, 100, &Form6::Slider2, &Form6::Label11, "Slider2", "Label11"},
+    {u"亮度", -100, 100, &Form6::Slider3, &Form6::Label12, "Slider3", "Label12"},
 }};
 
 constexpr char16_t StartPreview[] = u"开始预览";
@@ -93,7 +92,7 @@ void makeLink(QLabel *label)
 Form6::Form6(const AppDir &appDir, const VendorSite &vendor, Form6::Outside outside,
              std::function<void()> restartProgram, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_vendor(vendor), m_outside(outside),
-      m_restartProgram(std::move(restartProgram)), m_iniPath(appDir.path(SettingKeys::FileLiteral))
+      m_restartProgram(std::move(restartProgram)), m_iniPath(appDir.path(SettingsFile::Literal))
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("程序设置"));
@@ -294,11 +293,11 @@ void Form6::load()
 {
     setWindowIcon(noWindowIcon());
 
-    const ProfileSnapshot file(m_iniPath, FileKind::Settings);
-    Check6->setChecked(SettingKeys::isUpdateCheckOn(SettingKeys::UpdateCheck.read(file)));
+    const SettingsFile file(m_iniPath);
+    Check6->setChecked(file.updateCheck());
     for (int i = 0; i < int(colours.size()); ++i) {
         QSlider *slider = this->*colours[i].slider;
-        slider->setValue(positionFor(*slider, colours[i].setting->read(file)));
+        slider->setValue(positionFor(*slider, file.colour(SettingsFile::Colour(i))));
         showValue(i);
     }
     for (int digit = 1; digit <= 9; ++digit)
@@ -366,16 +365,16 @@ void Form6::restoreDefaults()
 
 void Form6::save()
 {
-    QList<ProfileEntry> entries{SettingKeys::UpdateCheck.entry(
-        QString::fromUtf16(Check6->isChecked() ? SettingKeys::UpdateCheckOn : SettingKeys::UpdateCheckOff))};
-    for (const Colour &colour : colours)
-        entries.append(colour.setting->entry(QString::number((this->*colour.slider)->value())));
+    SettingsFile::DialogValues shown{Check6->isChecked(), {}};
+    for (size_t i = 0; i < colours.size(); ++i)
+        shown.colours[i] = (this->*colours[i].slider)->value();
+    const SettingsFile file(m_iniPath);
     // A file an editor saved as UTF-8 or UTF-16 becomes GBK, which may not hold all it says.
-    if (ProfileSnapshot(m_iniPath, FileKind::Settings).read().lostCharacters &&
+    if (file.read().lostCharacters &&
         !m_outside.messages.askYesNo(QStringLiteral("设置文件 vlbr.ini 中有 GBK 编码无法保存的字符，"
                                                     "保存后它们会变成“?”。\n仍然保存吗?")))
         return;
-    if (const WriteResult written = ProfileWriteMany(entries, m_iniPath, FileKind::Settings); !written) {
+    if (const WriteResult written = file.write(shown); !written) {
         m_outside.messages.warning(QStringLiteral("设置保存失败！%1。").arg(written.cause()));
         return;
     }

@@ -31,10 +31,7 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-// The three colour sliders, by SettingsFile::Colour.
-struct Colour
+struct Form6::Colour
 {
     const char16_t *name;
     int minimum;
@@ -45,19 +42,21 @@ struct Colour
     const char *valueLabelName;
 };
 
-constexpr std::array<Colour, 3> colours{{
+const std::array<Form6::Colour, 3> Form6::Colours{{
     {u"颜色", -180, 180, &Form6::Slider1, &Form6::Label5, "Slider1", "Label5"},
     {u"色调", -100, 100, &Form6::Slider2, &Form6::Label11, "Slider2", "Label11"},
     {u"亮度", -100, 100, &Form6::Slider3, &Form6::Label12, "Slider3", "Label12"},
 }};
 
+namespace {
+
 constexpr char16_t StartPreview[] = u"开始预览";
 constexpr char16_t StopPreview[] = u"停止预览";
 constexpr int QuickPreviewMs = 50;
 
-QString caption(const Colour &colour)
+QString caption(const char16_t *name)
 {
-    return QString::fromUtf16(colour.name) + u':';
+    return QString::fromUtf16(name) + u':';
 }
 
 // A hand-written value outside the slider's range shows at the nearer end of it.
@@ -127,9 +126,9 @@ Form6::Form6(const AppDir &appDir, const VendorSite &vendor, Form6::Outside outs
 
     load();
 
-    for (int i = 0; i < int(colours.size()); ++i) {
+    for (int i = 0; i < int(Colours.size()); ++i) {
         // A user's move triggers an action; the program's own setValue does not.
-        connect(this->*colours[i].slider, &QAbstractSlider::actionTriggered, this, [this, i] {
+        connect(this->*Colours[i].slider, &QAbstractSlider::actionTriggered, this, [this, i] {
             adjustSkin();
             showValue(i);
         });
@@ -187,8 +186,8 @@ QWidget *Form6::buildSkinTab()
     auto *sliders = new QGridLayout(custom);
     auto *current = new QGroupBox(QStringLiteral("当前数值："));
     auto *values = new QVBoxLayout(current);
-    for (int i = 0; i < int(colours.size()); ++i) {
-        const Colour &colour = colours[i];
+    for (int i = 0; i < int(Colours.size()); ++i) {
+        const Colour &colour = Colours[i];
         QSlider *slider = this->*colour.slider = new QSlider(Qt::Horizontal);
         slider->setObjectName(QLatin1String(colour.sliderName));
         slider->setRange(colour.minimum, colour.maximum);
@@ -196,7 +195,7 @@ QWidget *Form6::buildSkinTab()
         slider->setPageStep(5);
         QLabel *value = this->*colour.valueLabel = new QLabel;
         value->setObjectName(QLatin1String(colour.valueLabelName));
-        sliders->addWidget(new QLabel(caption(colour)), i, 0);
+        sliders->addWidget(new QLabel(caption(colour.name)), i, 0);
         sliders->addWidget(slider, i, 1);
         values->addWidget(value);
     }
@@ -295,8 +294,8 @@ void Form6::load()
 
     const SettingsFile file(m_iniPath);
     Check6->setChecked(file.updateCheck());
-    for (int i = 0; i < int(colours.size()); ++i) {
-        QSlider *slider = this->*colours[i].slider;
+    for (int i = 0; i < int(Colours.size()); ++i) {
+        QSlider *slider = this->*Colours[i].slider;
         slider->setValue(positionFor(*slider, file.colour(SettingsFile::Colour(i))));
         showValue(i);
     }
@@ -315,9 +314,9 @@ void Form6::adjustSkin()
 
 void Form6::showValue(int colour)
 {
-    (this->*colours[colour].valueLabel)
-        ->setText(caption(colours[colour]) +
-                  QString::number((this->*colours[colour].slider)->sliderPosition()));
+    (this->*Colours[colour].valueLabel)
+        ->setText(caption(Colours[colour].name) +
+                  QString::number((this->*Colours[colour].slider)->sliderPosition()));
 }
 
 void Form6::togglePreview()
@@ -357,8 +356,8 @@ void Form6::restoreDefaults()
 {
     Check6->setChecked(true);
     m_outside.skin.Skin_AdjustHSV(0, 0, 0);
-    for (int i = 0; i < int(colours.size()); ++i) {
-        (this->*colours[i].slider)->setValue(0);
+    for (int i = 0; i < int(Colours.size()); ++i) {
+        (this->*Colours[i].slider)->setValue(0);
         showValue(i);
     }
 }
@@ -366,8 +365,8 @@ void Form6::restoreDefaults()
 void Form6::save()
 {
     SettingsFile::DialogValues shown{Check6->isChecked(), {}};
-    for (size_t i = 0; i < colours.size(); ++i)
-        shown.colours[i] = (this->*colours[i].slider)->value();
+    for (size_t i = 0; i < Colours.size(); ++i)
+        shown.colours[i] = (this->*Colours[i].slider)->value();
     const SettingsFile file(m_iniPath);
     // A file an editor saved as UTF-8 or UTF-16 becomes GBK, which may not hold all it says.
     if (file.read().lostCharacters &&

@@ -9,9 +9,9 @@
 #include "app/tray_controller.h"
 #include "app/tv_pane.h"
 #include "app/web_pane.h"
-#include "core/setting_key.h"
 #include "favorites/favorites_pane.h"
 #include "notes/notes_panel.h"
+#include "platform/bring_to_front.h"
 #include "platform/browser.h"
 #include "platform/launcher.h"
 #include "platform/message_boxes.h"
@@ -22,6 +22,7 @@
 #include "platform/web_view.h"
 #include "reminders/reminders_pane.h"
 #include "settings/form6.h"
+#include "settings/settings_file.h"
 #include "translate/translation_panel.h"
 #include "update/update_panel.h"
 
@@ -33,6 +34,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 using namespace PaneGeometry;
 using namespace Qt::StringLiterals;
@@ -187,7 +189,7 @@ void Form1::bringBack()
 
 bool Form1::运行设置()
 {
-    m_startupSettings = readStartupSettings(m_services.appDir.path(SettingKeys::FileLiteral));
+    m_startupSettings = readStartupSettings(m_services.appDir.path(SettingsFile::Literal));
     if (!m_startupSettings.problem.isEmpty())
         m_services.messages.warning(QStringLiteral("无法读取设置文件 vlbr.ini：%1。\n"
                                                    "程序这次按默认设置启动，本次运行也不会改动这个文件。")
@@ -207,7 +209,7 @@ bool Form1::attachSkin()
 
 bool Form1::applyStoredColours()
 {
-    applyStartupColours(m_startupSettings, m_services.skin, *m_hueLimiter);
+    applyStartupColours(m_startupSettings, m_services.skin, m_hueLimiter->minimum());
     return true;
 }
 
@@ -299,11 +301,16 @@ void Form1::showCategory(std::optional<int> k)
     m_tvPane->hideView();
 }
 
+Form6 *Form1::newSettingsDialog(QWidget *parent)
+{
+    return new Form6(m_services.appDir, m_vendor, {m_services.browser, m_services.messages, m_services.skin},
+                     restartAction(), parent);
+}
+
 void Form1::openSettingsModal()
 {
-    Form6 dialog(m_services.appDir, m_vendor, {m_services.browser, m_services.messages, m_services.skin},
-                 restartAction(), this);
-    dialog.exec();
+    const std::unique_ptr<Form6> dialog(newSettingsDialog(this));
+    dialog->exec();
 }
 
 void Form1::openSettingsWithoutBlocking()
@@ -311,12 +318,10 @@ void Form1::openSettingsWithoutBlocking()
     // Not a child of the main window: it stays open, and keeps the program running, when the
     // main window closes.
     if (m_settingsDialog) {
-        m_settingsDialog->raise();
-        m_settingsDialog->activateWindow();
+        bringToFront(*m_settingsDialog);
         return;
     }
-    m_settingsDialog = new Form6(m_services.appDir, m_vendor,
-                                 {m_services.browser, m_services.messages, m_services.skin}, restartAction());
+    m_settingsDialog = newSettingsDialog(nullptr);
     m_settingsDialog->setAttribute(Qt::WA_DeleteOnClose);
     m_settingsDialog->show();
 }

@@ -74,6 +74,7 @@ private:
     void releaseViewLoads();
     void switchCategory();
     void showCategory(std::optional<int> k);
+    Form6 *newSettingsDialog(QWidget *parent);
     void openSettingsModal();
     void openSettingsWithoutBlocking();
     std::function<void()> restartAction();

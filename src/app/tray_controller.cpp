@@ -1,5 +1,6 @@
 #include "app/tray_controller.h"
 
+#include "platform/bring_to_front.h"
 #include "platform/browser.h"
 #include "platform/popup_menu.h"
 #include "platform/tray_icon.h"
@@ -100,8 +101,7 @@ void TrayController::bringBack()
     QWidget *front = QApplication::activeModalWidget();
     if (!front)
         front = &m_window;
-    front->raise();
-    front->activateWindow();
+    bringToFront(*front);
 }
 
 void TrayController::putAwayOtherWindows(bool minimise)

@@ -11,8 +11,3 @@ ProfileEntry SettingKey::entry(const QString &value) const
 {
     return {QString::fromUtf16(section), QString::fromUtf16(key), value};
 }
-
-bool SettingKeys::isUpdateCheckOn(const QString &value)
-{
-    return value.contains(QStringView(UpdateCheckOn));
-}

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-// One setting of vlbr.ini: where it lives and what a missing key reads as.
+// One key of a profile file: where it lives and what a missing key reads as.
 struct SettingKey
 {
     const char16_t *section;
@@ -16,22 +16,3 @@ struct SettingKey
     QString read(const ProfileSnapshot &file) const;
     ProfileEntry entry(const QString &value) const;
 };
-
-// The settings file, shared by the start-up reading and the settings dialog.
-namespace SettingKeys {
-
-inline constexpr char16_t FileLiteral[] = u"\\vlbr.ini";
-inline constexpr char16_t SkinSection[] = u"自定皮肤";
-
-inline constexpr SettingKey UpdateCheck{u"Information", u"检测更新", u""};
-inline constexpr SettingKey Hue{SkinSection, u"颜色", u"0"};
-inline constexpr SettingKey Saturation{SkinSection, u"色调", u"0"};
-inline constexpr SettingKey Brightness{SkinSection, u"亮度", u"0"};
-
-// The values the dialog writes for the update check; any value holding UpdateCheckOn turns it on.
-inline constexpr char16_t UpdateCheckOn[] = u"是";
-inline constexpr char16_t UpdateCheckOff[] = u"否";
-
-bool isUpdateCheckOn(const QString &value);
-
-} // namespace SettingKeys

@@ -1,6 +1,7 @@
 #include "reminders/reminders_pane.h"
 
 #include "core/clock.h"
+#include "platform/bring_to_front.h"
 #include "platform/message_boxes.h"
 #include "platform/popup_menu.h"
 #include "reminders/reminder_dialog.h"
@@ -219,8 +220,7 @@ bool RemindersPane::eventFilter(QObject *watched, QEvent *event)
 void RemindersPane::openNewDialog()
 {
     if (m_newDialog) {
-        m_newDialog->raise();
-        m_newDialog->activateWindow();
+        bringToFront(*m_newDialog);
         return;
     }
     newDialog()->show();
@@ -231,8 +231,7 @@ void RemindersPane::openNewDialogWith(const QString &content)
     // A dialog already open without blocking cannot turn modal; it takes the text where it stands.
     if (m_newDialog) {
         m_newDialog->Text3->setPlainText(content);
-        m_newDialog->raise();
-        m_newDialog->activateWindow();
+        bringToFront(*m_newDialog);
         return;
     }
     ReminderDialog *dialog = newDialog();

@@ -1,11 +1,11 @@
 #include "search/search_bar.h"
 
-#include "core/profile_file.h"
 #include "platform/alpha_image.h"
 #include "platform/browser.h"
 #include "platform/message_boxes.h"
 #include "search/gbk_encode_uri.h"
 #include "search/search_engines.h"
+#include "settings/settings_file.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -26,7 +26,7 @@ SearchBar::SearchBar(const AppDir &appDir, Browser &browser, MessageBoxes &messa
     : QWidget(parent), AlphaImage3(new AlphaImage(this)), Combo3(new QComboBox(this)),
       Text1(new QLineEdit(this)), Command4(new QPushButton(QStringLiteral("淘宝"), this)), m_appDir(appDir),
       m_browser(browser), m_messages(messages), m_engines(engines),
-      m_settingsPath(appDir.path(SettingKeys::FileLiteral))
+      m_settingsPath(appDir.path(SettingsFile::Literal))
 {
     setObjectName(QStringLiteral("Picture11"));
     AlphaImage3->setObjectName(QStringLiteral("AlphaImage3"));
@@ -61,9 +61,9 @@ void SearchBar::fillEngineList()
 {
     for (const SearchEngine &engine : SearchEngines)
         Combo3->addItem(engine.listEntry.toString());
-    const ProfileSnapshot settings(m_settingsPath, FileKind::Settings);
-    m_mayWriteSettings = settings.isReadable();
-    m_keptEngine = chosenEngineIndex(ChosenEngine.read(settings));
+    const SettingsFile settings(m_settingsPath);
+    m_mayWriteSettings = settings.read().isUsable();
+    m_keptEngine = chosenEngineIndex(settings.searchEngine());
     Combo3->setCurrentIndex(m_keptEngine);
 }
 
@@ -83,11 +83,10 @@ void SearchBar::keepChosenEngine(int index)
     QString cause;
     // A file an editor saved as UTF-8 may hold what GBK cannot: the settings dialog asks before it
     // turns that into "?", and a choice in a list is no reason to do it unasked.
-    if (ProfileSnapshot(m_settingsPath, FileKind::Settings).read().lostCharacters)
+    const SettingsFile settings(m_settingsPath);
+    if (settings.read().lostCharacters)
         cause = QStringLiteral("文件中有 GBK 编码无法保存的字符，程序不改动它");
-    else if (const WriteResult written = ProfileWriteMany({ChosenEngine.entry(QString::number(index))},
-                                                          m_settingsPath, FileKind::Settings);
-             !written)
+    else if (const WriteResult written = settings.writeSearchEngine(index); !written)
         cause = written.cause();
     if (cause.isEmpty()) {
         m_keptEngine = index;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/setting_key.h"
-
 #include <QString>
 #include <QStringView>
 
@@ -39,11 +37,7 @@ inline constexpr std::array<SearchEngine, 5> SearchEngines = {{
 // 淘宝, chosen at a start that finds no engine of the user's.
 inline constexpr int ShoppingEngine = 4;
 
-// The engine the user chose last, by its index in list order, kept in vlbr.ini for the next start;
-// versions that do not know the key pass it by.
-inline constexpr SettingKey ChosenEngine{u"Information", u"搜索引擎", u"4"};
-
-// The index a stored value names: a whole number 0 to 4, otherwise ShoppingEngine.
+// The engine that the stored choice of vlbr.ini names: a whole number 0 to 4, otherwise ShoppingEngine.
 int chosenEngineIndex(const QString &stored);
 
 // Everything of engine `index` (0 to 4) up to the encoded query, which is appended as it stands.

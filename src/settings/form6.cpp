@@ -2,13 +2,13 @@
 
 #include "core/app_dir.h"
 #include "core/number_conversions.h"
-#include "core/setting_key.h"
 #include "platform/browser.h"
 #include "platform/clickable_label.h"
 #include "platform/message_boxes.h"
 #include "platform/no_window_icon.h"
 #include "platform/skin.h"
 #include "platform/web_view.h"
+#include "settings/settings_file.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,34 +31,32 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-// The three colour sliders, in the order of Skin_AdjustHSV's arguments.
-struct Colour
+struct Form6::Colour
 {
     const char16_t *name;
     int minimum;
     int maximum;
-    const SettingKey *setting;
     QSlider *Form6::*slider;
     QLabel *Form6::*valueLabel;
     const char *sliderName;
     const char *valueLabelName;
 };
 
-constexpr std::array<Colour, 3> colours{{
-    {u"颜色", -180, 180, &SettingKeys::Hue, &Form6::Slider1, &Form6::Label5, "Slider1", "Label5"},
-    {u"色调", -100, 100, &SettingKeys::Saturation, &Form6::Slider2, &Form6::Label11, "Slider2", "Label11"},
-    {u"亮度", -100, 100, &SettingKeys::Brightness, &Form6::Slider3, &Form6::Label12, "Slider3", "Label12"},
+const std::array<Form6::Colour, 3> Form6::Colours{{
+    {u"颜色", -180, 180, &Form6::Slider1, &Form6::Label5, "Slider1", "Label5"},
+    {u"色调", -100, 100, &Form6::Slider2, &Form6::Label11, "Slider2", "Label11"},
+    {u"亮度", -100, 100, &Form6::Slider3, &Form6::Label12, "Slider3", "Label12"},
 }};
+
+namespace {
 
 constexpr char16_t StartPreview[] = u"开始预览";
 constexpr char16_t StopPreview[] = u"停止预览";
 constexpr int QuickPreviewMs = 50;
 
-QString caption(const Colour &colour)
+QString caption(const char16_t *name)
 {
-    return QString::fromUtf16(colour.name) + u':';
+    return QString::fromUtf16(name) + u':';
 }
 
 // A hand-written value outside the slider's range shows at the nearer end of it.
@@ -93,7 +91,7 @@ void makeLink(QLabel *label)
 Form6::Form6(const AppDir &appDir, const VendorSite &vendor, Form6::Outside outside,
              std::function<void()> restartProgram, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_vendor(vendor), m_outside(outside),
-      m_restartProgram(std::move(restartProgram)), m_iniPath(appDir.path(SettingKeys::FileLiteral))
+      m_restartProgram(std::move(restartProgram)), m_iniPath(appDir.path(SettingsFile::Literal))
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("程序设置"));
@@ -128,9 +126,9 @@ Form6::Form6(const AppDir &appDir, const VendorSite &vendor, Form6::Outside outs
 
     load();
 
-    for (int i = 0; i < int(colours.size()); ++i) {
+    for (int i = 0; i < int(Colours.size()); ++i) {
         // A user's move triggers an action; the program's own setValue does not.
-        connect(this->*colours[i].slider, &QAbstractSlider::actionTriggered, this, [this, i] {
+        connect(this->*Colours[i].slider, &QAbstractSlider::actionTriggered, this, [this, i] {
             adjustSkin();
             showValue(i);
         });
@@ -188,8 +186,8 @@ QWidget *Form6::buildSkinTab()
     auto *sliders = new QGridLayout(custom);
     auto *current = new QGroupBox(QStringLiteral("当前数值："));
     auto *values = new QVBoxLayout(current);
-    for (int i = 0; i < int(colours.size()); ++i) {
-        const Colour &colour = colours[i];
+    for (int i = 0; i < int(Colours.size()); ++i) {
+        const Colour &colour = Colours[i];
         QSlider *slider = this->*colour.slider = new QSlider(Qt::Horizontal);
         slider->setObjectName(QLatin1String(colour.sliderName));
         slider->setRange(colour.minimum, colour.maximum);
@@ -197,7 +195,7 @@ QWidget *Form6::buildSkinTab()
         slider->setPageStep(5);
         QLabel *value = this->*colour.valueLabel = new QLabel;
         value->setObjectName(QLatin1String(colour.valueLabelName));
-        sliders->addWidget(new QLabel(caption(colour)), i, 0);
+        sliders->addWidget(new QLabel(caption(colour.name)), i, 0);
         sliders->addWidget(slider, i, 1);
         values->addWidget(value);
     }
@@ -294,11 +292,11 @@ void Form6::load()
 {
     setWindowIcon(noWindowIcon());
 
-    const ProfileSnapshot file(m_iniPath, FileKind::Settings);
-    Check6->setChecked(SettingKeys::isUpdateCheckOn(SettingKeys::UpdateCheck.read(file)));
-    for (int i = 0; i < int(colours.size()); ++i) {
-        QSlider *slider = this->*colours[i].slider;
-        slider->setValue(positionFor(*slider, colours[i].setting->read(file)));
+    const SettingsFile file(m_iniPath);
+    Check6->setChecked(file.updateCheck());
+    for (int i = 0; i < int(Colours.size()); ++i) {
+        QSlider *slider = this->*Colours[i].slider;
+        slider->setValue(positionFor(*slider, file.colour(SettingsFile::Colour(i))));
         showValue(i);
     }
     for (int digit = 1; digit <= 9; ++digit)
@@ -316,9 +314,9 @@ void Form6::adjustSkin()
 
 void Form6::showValue(int colour)
 {
-    (this->*colours[colour].valueLabel)
-        ->setText(caption(colours[colour]) +
-                  QString::number((this->*colours[colour].slider)->sliderPosition()));
+    (this->*Colours[colour].valueLabel)
+        ->setText(caption(Colours[colour].name) +
+                  QString::number((this->*Colours[colour].slider)->sliderPosition()));
 }
 
 void Form6::togglePreview()
@@ -358,24 +356,24 @@ void Form6::restoreDefaults()
 {
     Check6->setChecked(true);
     m_outside.skin.Skin_AdjustHSV(0, 0, 0);
-    for (int i = 0; i < int(colours.size()); ++i) {
-        (this->*colours[i].slider)->setValue(0);
+    for (int i = 0; i < int(Colours.size()); ++i) {
+        (this->*Colours[i].slider)->setValue(0);
         showValue(i);
     }
 }
 
 void Form6::save()
 {
-    QList<ProfileEntry> entries{SettingKeys::UpdateCheck.entry(
-        QString::fromUtf16(Check6->isChecked() ? SettingKeys::UpdateCheckOn : SettingKeys::UpdateCheckOff))};
-    for (const Colour &colour : colours)
-        entries.append(colour.setting->entry(QString::number((this->*colour.slider)->value())));
+    SettingsFile::DialogValues shown{Check6->isChecked(), {}};
+    for (size_t i = 0; i < Colours.size(); ++i)
+        shown.colours[i] = (this->*Colours[i].slider)->value();
+    const SettingsFile file(m_iniPath);
     // A file an editor saved as UTF-8 or UTF-16 becomes GBK, which may not hold all it says.
-    if (ProfileSnapshot(m_iniPath, FileKind::Settings).read().lostCharacters &&
+    if (file.read().lostCharacters &&
         !m_outside.messages.askYesNo(QStringLiteral("设置文件 vlbr.ini 中有 GBK 编码无法保存的字符，"
                                                     "保存后它们会变成“?”。\n仍然保存吗?")))
         return;
-    if (const WriteResult written = ProfileWriteMany(entries, m_iniPath, FileKind::Settings); !written) {
+    if (const WriteResult written = file.write(shown); !written) {
         m_outside.messages.warning(QStringLiteral("设置保存失败！%1。").arg(written.cause()));
         return;
     }

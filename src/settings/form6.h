@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <functional>
 
 class QCheckBox;
@@ -41,6 +42,17 @@ public:
     Form6(const AppDir &appDir, const VendorSite &vendor, Outside outside,
           std::function<void()> restartProgram, QWidget *parent = nullptr);
 
+    // Closing the dialog in any way stops the preview.
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // A colour slider with its value label, by SettingsFile::Colour.
+    struct Colour;
+    static const std::array<Colour, 3> Colours;
+
     QTabWidget *SSTab1;
 
     // 程序设置
@@ -72,13 +84,6 @@ public:
     QPushButton *Command2; // 取消
     QPushButton *Command3; // 恢复默认设置
 
-    // Closing the dialog in any way stops the preview.
-    void done(int result) override;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     QWidget *buildSettingsTab();
     QWidget *buildSkinTab();
     QWidget *buildAboutTab();

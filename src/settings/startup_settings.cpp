@@ -1,40 +1,37 @@
 #include "settings/startup_settings.h"
 
 #include "core/number_conversions.h"
-#include "core/setting_key.h"
 #include "platform/skin.h"
-
-#include <QSlider>
+#include "settings/settings_file.h"
 
 #include <algorithm>
 
 StartupSettings readStartupSettings(const QString &iniPath)
 {
-    const ProfileSnapshot file(iniPath, FileKind::Settings);
+    using Colour = SettingsFile::Colour;
+    const SettingsFile file(iniPath);
     StartupSettings settings;
     settings.problem = file.read().problem();
-    settings.updateCheck = SettingKeys::isUpdateCheckOn(SettingKeys::UpdateCheck.read(file));
-    settings.hue = leadingNumber(SettingKeys::Hue.read(file));
+    settings.updateCheck = file.updateCheck();
+    settings.hue = leadingNumber(file.colour(Colour::Hue));
     if (!settings.hue)
         return settings;
-    settings.saturation = leadingNumber(SettingKeys::Saturation.read(file));
+    settings.saturation = leadingNumber(file.colour(Colour::Saturation));
     if (!settings.saturation)
         return settings;
-    if (const std::optional<double> brightness = leadingNumber(SettingKeys::Brightness.read(file)))
+    if (const std::optional<double> brightness = leadingNumber(file.colour(Colour::Brightness)))
         settings.brightness = toInt16(*brightness).value_or(0);
     return settings;
 }
 
-void applyStartupColours(const StartupSettings &settings, Skin &skin, QSlider &hueLimiter)
+void applyStartupColours(const StartupSettings &settings, Skin &skin, int hueMinimum)
 {
     if (!settings.hue || !settings.saturation)
         return;
     double hue = *settings.hue;
-    if (hue < 0) {
-        // The slider takes whole positions; a hue below its range would not fit an int.
-        hueLimiter.setValue(int(nearestInteger(std::max(hue, double(hueLimiter.minimum())))));
-        hue = hueLimiter.value();
-    }
+    // Limited as the hidden slider limits it, to a whole position.
+    if (hue < 0)
+        hue = nearestInteger(std::max(hue, double(hueMinimum)));
     const std::optional<qint16> hue16 = toInt16(hue);
     const std::optional<qint16> saturation16 = toInt16(*settings.saturation);
     if (hue16 && saturation16)

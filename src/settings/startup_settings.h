@@ -5,7 +5,6 @@
 
 #include <optional>
 
-class QSlider;
 class Skin;
 
 // The settings read once at start from vlbr.ini.
@@ -28,7 +27,7 @@ struct StartupSettings
 StartupSettings readStartupSettings(const QString &iniPath);
 
 // Shifts the freshly attached skin by the stored colours, once, also by 0, 0, 0. A negative hue is
-// first limited by hueLimiter, the main window's hidden hue slider (range -180..180); below -180
-// it becomes -180. Nothing is shifted when hue or saturation is unset or a value does not fit
+// first brought to a whole number of at least hueMinimum (the low end of the main window's hidden
+// hue slider, -180). Nothing is shifted when hue or saturation is unset or a value does not fit
 // 16 bits after rounding.
-void applyStartupColours(const StartupSettings &settings, Skin &skin, QSlider &hueLimiter);
+void applyStartupColours(const StartupSettings &settings, Skin &skin, int hueMinimum);

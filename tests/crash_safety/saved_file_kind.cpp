@@ -1,7 +1,7 @@
 #include "saved_file_kind.h"
 
 #include "core/profile_snapshot.h"
-#include "core/setting_key.h"
+#include "settings/settings_file.h"
 
 #include <QFileInfo>
 
@@ -28,13 +28,12 @@ QString pick(const Texts &texts, int content)
 // What the settings dialog saves: the update switch and the three colour shifts.
 QList<ProfileEntry> settings(int content)
 {
-    return {
-        SettingKeys::UpdateCheck.entry(pick(
-            {SettingKeys::UpdateCheckOn, SettingKeys::UpdateCheckOff, SettingKeys::UpdateCheckOn}, content)),
-        SettingKeys::Hue.entry(pick({u"0", u"-35", u"180"}, content)),
-        SettingKeys::Saturation.entry(pick({u"0", u"12", u"-7"}, content)),
-        SettingKeys::Brightness.entry(pick({u"0", u"40", u"15"}, content)),
-    };
+    constexpr std::array<SettingsFile::DialogValues, ContentCount> contents{{
+        {true, {0, 0, 0}},
+        {false, {-35, 12, 40}},
+        {true, {180, -7, 15}},
+    }};
+    return SettingsFile::entries(contents[size_t(content)]);
 }
 
 // Forty favourites of both types; the contents differ in every name.
@@ -133,7 +132,7 @@ QString SavedFileKind::path() const
 {
     switch (m_kind) {
     case Kind::Settings:
-        return m_appDir.path(SettingKeys::FileLiteral);
+        return m_appDir.path(SettingsFile::Literal);
     case Kind::Favorites:
         return m_appDir.path(FavoritesLiteral);
     case Kind::Reminders:

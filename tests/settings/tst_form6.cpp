@@ -2,6 +2,7 @@
 #include "settings/form6.h"
 #include "support/fake_services.h"
 #include "support/gbk_fixtures.h"
+#include "support/named_child.h"
 #include "support/small_tmpfs.h"
 #include "support/test_main.h"
 
@@ -43,6 +44,46 @@ QString saveFailed(const QString &cause)
     return QStringLiteral("设置保存失败！") + cause + u'。';
 }
 
+// The dialog's controls, found by their object names.
+struct Form6Controls
+{
+    explicit Form6Controls(const Form6 &form)
+        : SSTab1(namedChild<QTabWidget>(form, u"SSTab1"_s)), Check6(namedChild<QCheckBox>(form, u"Check6"_s)),
+          Slider1(namedChild<QSlider>(form, u"Slider1"_s)), Slider2(namedChild<QSlider>(form, u"Slider2"_s)),
+          Slider3(namedChild<QSlider>(form, u"Slider3"_s)), Label5(namedChild<QLabel>(form, u"Label5"_s)),
+          Label11(namedChild<QLabel>(form, u"Label11"_s)), Label12(namedChild<QLabel>(form, u"Label12"_s)),
+          Check5(namedChild<QCheckBox>(form, u"Check5"_s)), Check4(namedChild<QCheckBox>(form, u"Check4"_s)),
+          Combo2(namedChild<QComboBox>(form, u"Combo2"_s)),
+          Command5(namedChild<QPushButton>(form, u"Command5"_s)),
+          Timer1(namedChild<QTimer>(form, u"Timer1"_s)),
+          Label8(namedChild<ClickableLabel>(form, u"Label8"_s)),
+          Label7(namedChild<ClickableLabel>(form, u"Label7"_s)),
+          Command1(namedChild<QPushButton>(form, u"Command1"_s)),
+          Command2(namedChild<QPushButton>(form, u"Command2"_s)),
+          Command3(namedChild<QPushButton>(form, u"Command3"_s))
+    {
+    }
+
+    QTabWidget *SSTab1;
+    QCheckBox *Check6;
+    QSlider *Slider1;
+    QSlider *Slider2;
+    QSlider *Slider3;
+    QLabel *Label5;
+    QLabel *Label11;
+    QLabel *Label12;
+    QCheckBox *Check5;
+    QCheckBox *Check4;
+    QComboBox *Combo2;
+    QPushButton *Command5;
+    QTimer *Timer1;
+    ClickableLabel *Label8;
+    ClickableLabel *Label7;
+    QPushButton *Command1;
+    QPushButton *Command2;
+    QPushButton *Command3;
+};
+
 // The outside world of one dialog, made of the test doubles.
 struct Harness : FakeServices
 {
@@ -58,16 +99,16 @@ struct Harness : FakeServices
     }
 };
 
-void tick(const Form6 &form, int times = 1)
+void tick(const Form6Controls &ui, int times = 1)
 {
     for (int i = 0; i < times; ++i)
-        QVERIFY(QMetaObject::invokeMethod(form.Timer1, "timeout"));
+        QVERIFY(QMetaObject::invokeMethod(ui.Timer1, "timeout"));
 }
 
-void startPreview(Form6 &form)
+void startPreview(const Form6Controls &ui)
 {
-    form.Check5->click();
-    form.Command5->click();
+    ui.Check5->click();
+    ui.Command5->click();
 }
 
 QList<int> hues(const RecordingSkin &skin)
@@ -115,35 +156,36 @@ void TestForm6::opensInItsLoadedState()
 {
     Harness harness;
     const Form6 &form = harness.open();
+    const Form6Controls ui(form);
 
     QCOMPARE(form.objectName(), QStringLiteral("Form6"));
     QCOMPARE(form.windowTitle(), QStringLiteral("程序设置"));
-    QCOMPARE(form.SSTab1->count(), 3);
-    QCOMPARE(form.SSTab1->tabText(0), QStringLiteral("程序设置"));
-    QCOMPARE(form.SSTab1->tabText(1), QStringLiteral("皮肤设置"));
-    QCOMPARE(form.SSTab1->tabText(2), QStringLiteral("关于程序"));
-    QVERIFY(!form.Check5->isChecked());
-    QVERIFY(form.Check5->isEnabled());
-    QVERIFY(!form.Check4->isChecked());
-    QVERIFY(!form.Check4->isEnabled());
-    QVERIFY(!form.Combo2->isEnabled());
-    QVERIFY(!form.Combo2->isEditable());
-    QCOMPARE(form.Combo2->currentIndex(), -1);
+    QCOMPARE(ui.SSTab1->count(), 3);
+    QCOMPARE(ui.SSTab1->tabText(0), QStringLiteral("程序设置"));
+    QCOMPARE(ui.SSTab1->tabText(1), QStringLiteral("皮肤设置"));
+    QCOMPARE(ui.SSTab1->tabText(2), QStringLiteral("关于程序"));
+    QVERIFY(!ui.Check5->isChecked());
+    QVERIFY(ui.Check5->isEnabled());
+    QVERIFY(!ui.Check4->isChecked());
+    QVERIFY(!ui.Check4->isEnabled());
+    QVERIFY(!ui.Combo2->isEnabled());
+    QVERIFY(!ui.Combo2->isEditable());
+    QCOMPARE(ui.Combo2->currentIndex(), -1);
     QStringList entries;
-    for (int i = 0; i < form.Combo2->count(); ++i)
-        entries.append(form.Combo2->itemText(i));
+    for (int i = 0; i < ui.Combo2->count(); ++i)
+        entries.append(ui.Combo2->itemText(i));
     QCOMPARE(entries,
              QStringList({"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1", "2", "5"}));
-    QCOMPARE(form.Command5->text(), QStringLiteral("开始预览"));
-    QVERIFY(!form.Timer1->isActive());
-    QCOMPARE(form.Label8->text(), harness.vendor.VendorSiteBase);
-    QCOMPARE(form.Label7->text(), harness.vendor.ContactMailAddress);
+    QCOMPARE(ui.Command5->text(), QStringLiteral("开始预览"));
+    QVERIFY(!ui.Timer1->isActive());
+    QCOMPARE(ui.Label8->text(), harness.vendor.VendorSiteBase);
+    QCOMPARE(ui.Label7->text(), harness.vendor.ContactMailAddress);
     QCOMPARE(form.findChild<QSlider *>(QStringLiteral("Slider1"))->minimum(), -180);
-    QCOMPARE(form.Slider1->maximum(), 180);
-    QCOMPARE(form.Slider2->minimum(), -100);
-    QCOMPARE(form.Slider3->maximum(), 100);
-    QCOMPARE(form.Slider2->singleStep(), 1);
-    QCOMPARE(form.Slider3->pageStep(), 5);
+    QCOMPARE(ui.Slider1->maximum(), 180);
+    QCOMPARE(ui.Slider2->minimum(), -100);
+    QCOMPARE(ui.Slider3->maximum(), 100);
+    QCOMPARE(ui.Slider2->singleStep(), 1);
+    QCOMPARE(ui.Slider3->pageStep(), 5);
     QVERIFY(harness.skin.calls.isEmpty());
 }
 
@@ -178,11 +220,11 @@ void TestForm6::loadsTheSettingsFile()
     if (!file.isNull())
         harness.dir.write(Ini, file);
 
-    const Form6 &form = harness.open();
+    const Form6Controls ui(harness.open());
 
-    QCOMPARE(form.Check6->isChecked(), updateCheck);
-    QCOMPARE(QList<int>({form.Slider1->value(), form.Slider2->value(), form.Slider3->value()}), positions);
-    QCOMPARE(QStringList({form.Label5->text(), form.Label11->text(), form.Label12->text()}), labels);
+    QCOMPARE(ui.Check6->isChecked(), updateCheck);
+    QCOMPARE(QList<int>({ui.Slider1->value(), ui.Slider2->value(), ui.Slider3->value()}), positions);
+    QCOMPARE(QStringList({ui.Label5->text(), ui.Label11->text(), ui.Label12->text()}), labels);
     QVERIFY(harness.skin.calls.isEmpty());
 }
 
@@ -222,38 +264,38 @@ void TestForm6::movingASliderRecoloursAtOnce()
 void TestForm6::previewFromZeroReaches180ThenShowsMinus180()
 {
     Harness harness;
-    Form6 &form = harness.open();
-    startPreview(form);
+    const Form6Controls ui(harness.open());
+    startPreview(ui);
 
-    QCOMPARE(form.Command5->text(), QStringLiteral("停止预览"));
-    QVERIFY(!form.Check4->isEnabled());
-    QVERIFY(!form.Check5->isEnabled());
-    QVERIFY(form.Timer1->isActive());
-    QCOMPARE(form.Timer1->interval(), 50);
+    QCOMPARE(ui.Command5->text(), QStringLiteral("停止预览"));
+    QVERIFY(!ui.Check4->isEnabled());
+    QVERIFY(!ui.Check5->isEnabled());
+    QVERIFY(ui.Timer1->isActive());
+    QCOMPARE(ui.Timer1->interval(), 50);
 
-    tick(form, 17);
-    QCOMPARE(form.Label5->text(), QStringLiteral("颜色:170"));
-    tick(form);
+    tick(ui, 17);
+    QCOMPARE(ui.Label5->text(), QStringLiteral("颜色:170"));
+    tick(ui);
     QCOMPARE(hues(harness.skin),
              QList<int>({10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160, 170, 180}));
-    QCOMPARE(form.Slider1->value(), -180);
-    QCOMPARE(form.Label5->text(), QStringLiteral("颜色:-180"));
-    tick(form);
+    QCOMPARE(ui.Slider1->value(), -180);
+    QCOMPARE(ui.Label5->text(), QStringLiteral("颜色:-180"));
+    tick(ui);
     QCOMPARE(harness.skin.calls.last(), QStringLiteral("adjust -170,0,0"));
-    QCOMPARE(form.Label5->text(), QStringLiteral("颜色:-170"));
+    QCOMPARE(ui.Label5->text(), QStringLiteral("颜色:-170"));
 }
 
 void TestForm6::previewFrom175StepsTo180ThenWraps()
 {
     Harness harness;
     harness.dir.write(Ini, settingsFile("", "175", "20", "-10"));
-    Form6 &form = harness.open();
-    startPreview(form);
+    const Form6Controls ui(harness.open());
+    startPreview(ui);
 
-    tick(form, 2);
+    tick(ui, 2);
 
     QCOMPARE(harness.skin.calls, QStringList({"adjust 180,20,-10", "adjust -170,20,-10"}));
-    QCOMPARE(form.Label5->text(), QStringLiteral("颜色:-170"));
+    QCOMPARE(ui.Label5->text(), QStringLiteral("颜色:-170"));
 }
 
 void TestForm6::previewIntervalComesFromTheList_data()
@@ -273,84 +315,86 @@ void TestForm6::previewIntervalComesFromTheList()
     QFETCH(int, entry);
     QFETCH(int, interval);
     Harness harness;
-    Form6 &form = harness.open();
-    form.Check5->click();
-    form.Check4->click();
-    QVERIFY(form.Combo2->isEnabled());
-    form.Combo2->setCurrentIndex(entry);
+    const Form6Controls ui(harness.open());
+    ui.Check5->click();
+    ui.Check4->click();
+    QVERIFY(ui.Combo2->isEnabled());
+    ui.Combo2->setCurrentIndex(entry);
 
-    form.Command5->click();
+    ui.Command5->click();
 
-    QVERIFY(form.Timer1->isActive());
-    QCOMPARE(form.Timer1->interval(), interval);
+    QVERIFY(ui.Timer1->isActive());
+    QCOMPARE(ui.Timer1->interval(), interval);
 }
 
 void TestForm6::previewWithoutEntryNeverTicks()
 {
     Harness harness;
-    Form6 &form = harness.open();
-    form.Check5->click();
-    form.Check4->click();
+    const Form6Controls ui(harness.open());
+    ui.Check5->click();
+    ui.Check4->click();
 
-    form.Command5->click();
+    ui.Command5->click();
 
-    QCOMPARE(form.Command5->text(), QStringLiteral("停止预览"));
-    QVERIFY(form.Timer1->isActive());
+    QCOMPARE(ui.Command5->text(), QStringLiteral("停止预览"));
+    QVERIFY(ui.Timer1->isActive());
     // Longer than any preview could be watched.
-    QVERIFY(form.Timer1->interval() > 24 * 3600 * 1000);
+    QVERIFY(ui.Timer1->interval() > 24 * 3600 * 1000);
 }
 
 void TestForm6::previewNeedsCheck5()
 {
     Harness harness;
-    Form6 &form = harness.open();
+    const Form6Controls ui(harness.open());
 
-    form.Command5->click();
+    ui.Command5->click();
 
-    QCOMPARE(form.Command5->text(), QStringLiteral("开始预览"));
-    QVERIFY(!form.Timer1->isActive());
-    QVERIFY(!form.Check4->isEnabled());
+    QCOMPARE(ui.Command5->text(), QStringLiteral("开始预览"));
+    QVERIFY(!ui.Timer1->isActive());
+    QVERIFY(!ui.Check4->isEnabled());
 }
 
 void TestForm6::stoppingThePreviewEnablesEverything()
 {
     Harness harness;
-    Form6 &form = harness.open();
-    startPreview(form);
+    const Form6Controls ui(harness.open());
+    startPreview(ui);
 
-    form.Command5->click();
+    ui.Command5->click();
 
-    QCOMPARE(form.Command5->text(), QStringLiteral("开始预览"));
-    QVERIFY(!form.Timer1->isActive());
-    QVERIFY(form.Check4->isEnabled());
-    QVERIFY(form.Check5->isEnabled());
-    QVERIFY(!form.Check4->isChecked());
-    QVERIFY(form.Combo2->isEnabled());
+    QCOMPARE(ui.Command5->text(), QStringLiteral("开始预览"));
+    QVERIFY(!ui.Timer1->isActive());
+    QVERIFY(ui.Check4->isEnabled());
+    QVERIFY(ui.Check5->isEnabled());
+    QVERIFY(!ui.Check4->isChecked());
+    QVERIFY(ui.Combo2->isEnabled());
 }
 
 void TestForm6::closingStopsThePreview()
 {
     Harness harness;
     Form6 &form = harness.open();
-    startPreview(form);
+    const Form6Controls ui(form);
+    startPreview(ui);
 
     form.close();
 
     QVERIFY(!form.isVisible());
-    QVERIFY(!form.Timer1->isActive());
+    QVERIFY(!ui.Timer1->isActive());
 }
 
 void TestForm6::restoreThenOkWritesDefaults()
 {
     Harness harness;
     Form6 &form = harness.open();
+    const Form6Controls ui(form);
 
-    form.Command3->click();
+    ui.Command3->click();
     QCOMPARE(harness.skin.calls, QStringList{"adjust 0,0,0"});
-    QVERIFY(form.Check6->isChecked());
-    QCOMPARE(QStringList({form.Label5->text(), form.Label11->text(), form.Label12->text()}),
+    QVERIFY(ui.Check6->isChecked());
+    QCOMPARE(QStringList({ui.Label5->text(), ui.Label11->text(), ui.Label12->text()}),
              QStringList({"颜色:0", "色调:0", "亮度:0"}));
-    form.Command1->click();
+    ui.Command1->click();
 
     QCOMPARE(harness.dir.read(Ini), QByteArray("[Information]\r\n"
                                                "\xBC\xEC\xB2\xE2\xB8\xFC\xD0\xC2=\xCA\xC7\r\n"
@@ -371,7 +415,7 @@ void TestForm6::okWritesBackTheShownValues()
 {
     Harness harness;
     harness.dir.write(Ini, "; \xCA\xC7\n" + settingsFile("\xCA\xC7\xB5\xC4", "12.5", " -7 ", "abc"));
-    harness.open().Command1->click();
+    Form6Controls(harness.open()).Command1->click();
 
     QCOMPARE(harness.dir.read(Ini), QByteArray("; \xCA\xC7\n"
                                                "[Information]\r\n"
@@ -386,14 +430,14 @@ void TestForm6::okDuringPreviewStoresTheShownHue()
 {
     Harness harness;
     harness.dir.write(Ini, storedSettings);
-    Form6 &form = harness.open();
-    startPreview(form);
-    tick(form, 3);
+    const Form6Controls ui(harness.open());
+    startPreview(ui);
+    tick(ui, 3);
 
-    form.Command1->click();
+    ui.Command1->click();
 
     QCOMPARE(harness.dir.read(Ini), QByteArray(storedSettings).replace("=-35", "=-5"));
-    QVERIFY(!form.Timer1->isActive());
+    QVERIFY(!ui.Timer1->isActive());
 }
 
 void TestForm6::cancelWritesNothing()
@@ -401,10 +445,11 @@ void TestForm6::cancelWritesNothing()
     Harness harness;
     harness.dir.write(Ini, storedSettings);
     Form6 &form = harness.open();
-    QTest::keyClick(form.Slider2, Qt::Key_PageUp);
-    form.Command3->click();
+    const Form6Controls ui(form);
+    QTest::keyClick(ui.Slider2, Qt::Key_PageUp);
+    ui.Command3->click();
 
-    form.Command2->click();
+    ui.Command2->click();
 
     QCOMPARE(harness.dir.read(Ini), storedSettings);
     QCOMPARE(harness.skin.calls, QStringList({"adjust -35,25,-10", "adjust 0,0,0"}));
@@ -434,8 +479,9 @@ void TestForm6::failedWriteWarnsAndOffersNoRestart()
         QVERIFY(QFile::setPermissions(harness.dir.path(Ini), QFileDevice::ReadOwner));
     harness.messages.answers = {true};
     Form6 &form = harness.open();
+    const Form6Controls ui(form);
 
-    form.Command1->click();
+    ui.Command1->click();
 
     QCOMPARE(harness.messages.shown.size(), 1);
     QCOMPARE(harness.messages.shown[0].form, MessageBoxes::Form::Warning);
@@ -455,8 +501,9 @@ void TestForm6::fullDiskWarnsAndKeepsTheFile()
     QVERIFY(disk.fillUp());
     harness.messages.answers = {true};
     Form6 &form = harness.open();
+    const Form6Controls ui(form);
 
-    form.Command1->click();
+    ui.Command1->click();
 
     QCOMPARE(harness.messages.texts(), QStringList{saveFailed(QStringLiteral("磁盘空间不足"))});
     QCOMPARE(harness.messages.shown[0].form, MessageBoxes::Form::Warning);
@@ -485,9 +532,10 @@ void TestForm6::savingWhatGbkCannotHoldAsksFirst()
     harness.dir.write(Ini, utf8);
     harness.messages.answers = {yes, false};
     Form6 &form = harness.open();
-    QVERIFY(form.Check6->isChecked());
+    const Form6Controls ui(form);
+    QVERIFY(ui.Check6->isChecked());
 
-    form.Command1->click();
+    ui.Command1->click();
 
     const QString asked =
         u"设置文件 vlbr.ini 中有 GBK 编码无法保存的字符，保存后它们会变成“?”。\n仍然保存吗?"_s;
@@ -503,9 +551,9 @@ void TestForm6::fileThatWasNotReadIsNeverWritten()
 {
     Harness harness;
     QCOMPARE(::mkfifo(QFile::encodeName(harness.dir.path(Ini)).constData(), 0644), 0);
-    Form6 &form = harness.open();
+    const Form6Controls ui(harness.open());
 
-    form.Command1->click();
+    ui.Command1->click();
 
     QCOMPARE(harness.messages.texts(),
              QStringList{saveFailed(u"它不是普通文件，而是文件夹、管道或设备之类"_s)});
@@ -518,8 +566,9 @@ void TestForm6::yesRestartsTheProgramOnce()
     Harness harness;
     harness.messages.answers = {true};
     Form6 &form = harness.open();
+    const Form6Controls ui(form);
 
-    form.Command1->click();
+    ui.Command1->click();
 
     QCOMPARE(harness.messages.texts(), QStringList{question});
     QCOMPARE(harness.restarts, 1);
@@ -529,10 +578,10 @@ void TestForm6::yesRestartsTheProgramOnce()
 void TestForm6::linksOpenBrowserAndMail()
 {
     Harness harness;
-    const Form6 &form = harness.open();
+    const Form6Controls ui(harness.open());
 
-    QTest::mouseClick(form.Label8, Qt::LeftButton);
-    QTest::mouseClick(form.Label7, Qt::LeftButton);
+    QTest::mouseClick(ui.Label8, Qt::LeftButton);
+    QTest::mouseClick(ui.Label7, Qt::LeftButton);
 
     const QList<LaunchCommand> expected = {{QStringLiteral("explorer.exe"),
                                             {QStringLiteral("http://www.velbrin.cn/")},
@@ -541,8 +590,8 @@ void TestForm6::linksOpenBrowserAndMail()
                                             {QStringLiteral("mailto:support@velbrin.cn")},
                                             ShowMode::MinimizedWithFocus}};
     QCOMPARE(harness.launcher.started, expected);
-    QCOMPARE(form.Label8->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(form.Label7->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(ui.Label8->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(ui.Label7->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(harness.messages.shown.isEmpty());
 }
 

@@ -4,11 +4,11 @@
 #include "support/temp_app_dir.h"
 #include "support/test_main.h"
 
-#include <QSlider>
-
 namespace {
 
 constexpr char16_t Ini[] = u"\\vlbr.ini";
+// The low end of the main window's hidden hue slider.
+constexpr int HueMinimum = -180;
 
 using GbkFixtures::skinSection;
 using GbkFixtures::updateSection;
@@ -94,10 +94,8 @@ void TestStartupSettings::coloursAdjustTheSkin()
     if (!file.isNull())
         dir.write(Ini, file);
     RecordingSkin skin;
-    QSlider hueLimiter;
-    hueLimiter.setRange(-180, 180);
 
-    applyStartupColours(readStartupSettings(dir.path(Ini)), skin, hueLimiter);
+    applyStartupColours(readStartupSettings(dir.path(Ini)), skin, HueMinimum);
 
     QCOMPARE(skin.calls, expectedCalls);
 }
@@ -117,10 +115,8 @@ void TestStartupSettings::unreadColoursAdjustNothing()
     if (hueRead)
         settings.hue = -35;
     RecordingSkin skin;
-    QSlider hueLimiter;
-    hueLimiter.setRange(-180, 180);
 
-    applyStartupColours(settings, skin, hueLimiter);
+    applyStartupColours(settings, skin, HueMinimum);
 
     QVERIFY(skin.calls.isEmpty());
 }

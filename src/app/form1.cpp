@@ -107,8 +107,7 @@ void Form1::buildPanes(const SearchEngineSettings &engines)
     m_remindersPane = new RemindersPane(s.appDir, s.messages, s.clock, this);
     m_gamesPane = new WebPane(s.browser, QStringLiteral("WebBrowser4"), WebPane::Body::AsThePageHasIt, this);
     m_toolsDocumentsPane = new ToolsDocumentsPane(
-        new SystemToolsFrame(s.launcher, s.messages, m_vendor.VendorSiteBase, nullptr, s.commands.os()),
-        this);
+        new SystemToolsFrame(s.launcher, s.messages, m_vendor.VendorSiteBase, nullptr, s.commands), this);
     m_toolsDocumentsPane->placeNotes(
         new NotesPanel({s.appDir, s.commands, s.messages, s.dialogs, s.launcher, s.clock}, nullptr));
     m_toolsDocumentsPane->placeTranslator(new TranslationPanel(m_translation, s.messages));

@@ -298,8 +298,7 @@ private Q_SLOTS:
         TrayFixture fixture;
         fixture.item("fwgw")->trigger();
         QCOMPARE(fixture.launcher.started.size(), 1);
-        QCOMPARE(fixture.launcher.started[0],
-                 (LaunchCommand{"explorer.exe", {"http://vendor.example/"}, ShowMode::MinimizedWithFocus}));
+        QCOMPARE(fixture.launcher.started[0], fixture.opening("http://vendor.example/"));
     }
 
     void quitItemClosesTheWindow()

@@ -534,12 +534,8 @@ void TestForm6::linksOpenBrowserAndMail()
     QTest::mouseClick(form.Label8, Qt::LeftButton);
     QTest::mouseClick(form.Label7, Qt::LeftButton);
 
-    const QList<LaunchCommand> expected = {{QStringLiteral("explorer.exe"),
-                                            {QStringLiteral("http://www.velbrin.cn/")},
-                                            ShowMode::MinimizedWithFocus},
-                                           {QStringLiteral("explorer.exe"),
-                                            {QStringLiteral("mailto:support@velbrin.cn")},
-                                            ShowMode::MinimizedWithFocus}};
+    const QList<LaunchCommand> expected = {harness.opening(QStringLiteral("http://www.velbrin.cn/")),
+                                           harness.opening(QStringLiteral("mailto:support@velbrin.cn"))};
     QCOMPARE(harness.launcher.started, expected);
     QCOMPARE(form.Label8->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(form.Label7->cursor().shape(), Qt::PointingHandCursor);

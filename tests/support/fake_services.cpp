@@ -1,10 +1,14 @@
 #include "support/fake_services.h"
 
 FakeServices::FakeServices(TempAppDir::Content content, HostOs os)
-    : dir(content),
-      browser(launcher, messages, PlatformCommands(os)), services{dir.appDir(), PlatformCommands(os),
-                                                                  messages,     dialogs,
-                                                                  launcher,     browser,
-                                                                  clock,        skin}
+    : dir(content), browser(launcher, messages, PlatformCommands(os, programs.path())),
+      services{
+          dir.appDir(), PlatformCommands(os, programs.path()), messages, dialogs, launcher, browser, clock,
+          skin}
 {
+}
+
+LaunchCommand FakeServices::opening(const QString &address) const
+{
+    return services.commands.openAddress(address).value();
 }

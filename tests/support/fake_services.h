@@ -10,14 +10,22 @@
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
 
+#include <QTemporaryDir>
+
 // Every outside service of the program as a test double, over a program folder of its own.
 // Fixtures derive from it, so that a test reaches the doubles as fixture.launcher and so on.
+// The commands are the host's table, as the program runs them.
 struct FakeServices
 {
     explicit FakeServices(TempAppDir::Content content = TempAppDir::Content::Empty,
-                          HostOs os = HostOs::Windows);
+                          HostOs os = PlatformCommands::currentOs());
+
+    // The command the launcher gets when the browser opens the address.
+    LaunchCommand opening(const QString &address) const;
 
     TempAppDir dir;
+    // The only folder where the tools' programs are looked up: it holds none until a test puts one there.
+    QTemporaryDir programs;
     ScriptedMessageBoxes messages;
     ScriptedFileDialogs dialogs;
     RecordingLauncher launcher;

@@ -158,8 +158,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return panel.Command9->isEnabled(); }));
         QCOMPARE(fixture.caption(), Checking);
         QCOMPARE(fixture.launcher.started.size(), 1);
-        QCOMPARE(fixture.launcher.started[0],
-                 (LaunchCommand{"explorer.exe", {fixture.site.baseUrl()}, ShowMode::MinimizedWithFocus}));
+        QCOMPARE(fixture.launcher.started[0], fixture.opening(fixture.site.baseUrl()));
         QCOMPARE(redPixels(panel.Label12), 0);
     }
 

@@ -1,8 +1,8 @@
 #include "app/tray_controller.h"
 #include "platform/qt_message_boxes.h"
-#include "platform/tray_icon.h"
 #include "platform/web_view.h"
 #include "support/fake_services.h"
+#include "support/fake_tray_icon.h"
 #include "support/named_child.h"
 #include "support/test_main.h"
 #include "support/web_test_helpers.h"
@@ -15,34 +15,6 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QWindow>
-
-// A notification area that records what the program did with its icon, and clicks on request.
-class FakeTrayIcon final : public TrayIcon
-{
-    Q_OBJECT
-public:
-    using TrayIcon::TrayIcon;
-
-    bool available = true;
-    bool shown = false;
-    int timesShown = 0;
-    QString tip;
-
-    bool isAvailable() const override { return available; }
-    void showIcon(const QIcon &icon) override
-    {
-        QVERIFY(!icon.isNull());
-        shown = true;
-        ++timesShown;
-    }
-    void setTip(const QString &text) override { tip = text; }
-    void hideIcon() override { shown = false; }
-
-    // Parts of the program that listen to the left button.
-    int leftButtonListeners() const { return receivers(SIGNAL(leftButtonReleased())); }
-    void releaseLeft() { Q_EMIT leftButtonReleased(); }
-    void releaseRight() { Q_EMIT rightButtonReleased(); }
-};
 
 // A main window that counts its closes.
 class MainWindow final : public QWidget

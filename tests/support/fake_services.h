@@ -2,8 +2,10 @@
 
 #include "core/vendor_site.h"
 #include "platform/browser.h"
+#include "platform/http_client.h"
 #include "platform/services.h"
 #include "support/fake_clock.h"
+#include "support/fake_tray_icon.h"
 #include "support/recording_launcher.h"
 #include "support/recording_skin.h"
 #include "support/scripted_file_dialogs.h"
@@ -31,6 +33,8 @@ struct FakeServices
     RecordingLauncher launcher;
     FakeClock clock;
     RecordingSkin skin;
+    FakeTrayIcon trayIcon;
+    HttpClient http;
     Browser browser;
     VendorSite vendor;
     Services services;

@@ -41,8 +41,8 @@ struct PanelFixture : FakeServices
     UpdatePanel &build(const QString &siteBase, std::chrono::milliseconds timeout = 15s)
     {
         panel = std::make_unique<UpdatePanel>(
-            UpdatePanel::Services{messages, browser}, siteBase, [this] { return startupSwitch; }, &window,
-            timeout);
+            UpdatePanel::Services{messages, browser, http}, siteBase, [this] { return startupSwitch; },
+            &window, timeout);
         panel->resize(620, 33);
         window.show();
         return *panel;

@@ -1,12 +1,9 @@
 #include "support/fake_services.h"
 
-FakeServices::FakeServices(TempAppDir::Content content, HostOs os)
-    : dir(content), browser(launcher, messages, PlatformCommands(os, programs.path())),
-      services{dir.appDir(), PlatformCommands(os, programs.path()),
-               messages,     dialogs,
-               launcher,     browser,
-               clock,        skin,
-               trayIcon,     http}
+FakeServices::FakeServices(TempAppDir::Content content)
+    : dir(content),
+      browser(launcher, messages, commands), services{dir.appDir(), commands, messages, dialogs,  launcher,
+                                                      browser,      clock,    skin,     trayIcon, http}
 {
     // As on the test platform, which has no notification area: hiding the window minimises it.
     trayIcon.available = false;
@@ -14,5 +11,5 @@ FakeServices::FakeServices(TempAppDir::Content content, HostOs os)
 
 LaunchCommand FakeServices::opening(const QString &address) const
 {
-    return services.commands.openAddress(address).value();
+    return commands.openAddress(address).value();
 }

@@ -16,11 +16,9 @@
 
 // Every outside service of the program as a test double, over a program folder of its own.
 // Fixtures derive from it, so that a test reaches the doubles as fixture.launcher and so on.
-// The commands are the host's table, as the program runs them.
 struct FakeServices
 {
-    explicit FakeServices(TempAppDir::Content content = TempAppDir::Content::Empty,
-                          HostOs os = PlatformCommands::currentOs());
+    explicit FakeServices(TempAppDir::Content content = TempAppDir::Content::Empty);
 
     // The command the launcher gets when the browser opens the address.
     LaunchCommand opening(const QString &address) const;
@@ -28,6 +26,8 @@ struct FakeServices
     TempAppDir dir;
     // The only folder where the tools' programs are looked up: it holds none until a test puts one there.
     QTemporaryDir programs;
+    // The host's table, as the program runs it.
+    PlatformCommands commands{PlatformCommands::currentOs(), programs.path()};
     ScriptedMessageBoxes messages;
     ScriptedFileDialogs dialogs;
     RecordingLauncher launcher;

@@ -31,6 +31,7 @@ struct TrayFixture : FakeServices
 {
     TrayFixture()
     {
+        icon.available = true; // unless a test takes the notification area away
         window.setWindowTitle(QStringLiteral("Velbrin Tide3"));
         QPixmap picture(16, 16);
         picture.fill(Qt::blue);
@@ -44,7 +45,7 @@ struct TrayFixture : FakeServices
     MainWindow window;
     QLineEdit *edit = new QLineEdit(&window);
     WebView *view = new WebView(browser, &window);
-    FakeTrayIcon icon;
+    FakeTrayIcon &icon = trayIcon;
     QWidget settingsDialog; // stands for the dialog 程序设置 opens
     TrayController tray{window,
                         icon,

@@ -9,10 +9,12 @@
 #include "core/system_clock.h"
 #include "platform/browser.h"
 #include "platform/chinese_translations.h"
+#include "platform/http_client.h"
 #include "platform/palette_skin.h"
 #include "platform/program_font.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_boxes.h"
+#include "platform/qt_tray_icon.h"
 #include "platform/web_engine_setup.h"
 #include "platform/web_view.h"
 #include "search/search_engines.h"
@@ -179,10 +181,13 @@ int runProgram()
     RecordingLauncher launcher;
     SystemClock clock;
     PaletteSkin skin;
+    QtTrayIcon trayIcon(nullptr);
+    HttpClient http;
     const PlatformCommands commands(PlatformCommands::currentOs());
     return measure([&](const TempAppDir &dir, const QString &vendorBase) {
         static Browser browser(launcher, messages, commands);
-        static Services services{dir.appDir(), commands, messages, dialogs, launcher, browser, clock, skin};
+        static Services services{dir.appDir(), commands, messages, dialogs,  launcher,
+                                 browser,      clock,    skin,     trayIcon, http};
         // As the program's own start sets them.
         QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
         QApplication::setFont(programFont());

@@ -5,11 +5,13 @@
 #include "core/system_clock.h"
 #include "platform/browser.h"
 #include "platform/chinese_translations.h"
+#include "platform/http_client.h"
 #include "platform/palette_skin.h"
 #include "platform/process_launcher.h"
 #include "platform/program_font.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_boxes.h"
+#include "platform/qt_tray_icon.h"
 #include "platform/services.h"
 #include "platform/web_engine_setup.h"
 #include "search/search_engines.h"
@@ -49,9 +51,11 @@ int main(int, char *argv[])
     ProcessLauncher launcher;
     SystemClock clock;
     PaletteSkin skin;
+    QtTrayIcon trayIcon(nullptr);
+    HttpClient http;
     const PlatformCommands commands(PlatformCommands::currentOs());
     Browser browser(launcher, messages, commands);
-    Services services{appDir, commands, messages, dialogs, launcher, browser, clock, skin};
+    Services services{appDir, commands, messages, dialogs, launcher, browser, clock, skin, trayIcon, http};
 
     Form1 form(services, VendorSite{}, SearchEngineSettings{});
     ProgramLifetime lifetime(form, instance);

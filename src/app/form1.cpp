@@ -16,7 +16,6 @@
 #include "platform/launcher.h"
 #include "platform/message_boxes.h"
 #include "platform/pane_geometry.h"
-#include "platform/qt_tray_icon.h"
 #include "platform/shipped_picture.h"
 #include "platform/skin.h"
 #include "platform/web_view.h"
@@ -82,13 +81,13 @@ Form1::Form1(Services &services, const VendorSite &vendor, const SearchEngineSet
     buildPanes(engines);
 
     auto *updatePanel = new UpdatePanel(
-        {m_services.messages, m_services.browser}, m_vendor.VendorSiteBase,
+        {m_services.messages, m_services.browser, m_services.http}, m_vendor.VendorSiteBase,
         [this] { return m_startupSettings.updateCheck; }, nullptr);
     m_bottomStrip = new BottomStrip(updatePanel, this);
     m_bottomStrip->setGeometry(0, 568, 713, 33);
     connect(m_bottomStrip->Command10, &QPushButton::clicked, this, &Form1::openSettingsModal);
 
-    m_tray = new TrayController(*this, *new QtTrayIcon(this), m_services.browser, m_vendor.VendorSiteBase,
+    m_tray = new TrayController(*this, m_services.trayIcon, m_services.browser, m_vendor.VendorSiteBase,
                                 {[this] { openSettingsWithoutBlocking(); },
                                  [this] {
                                      if (m_settingsDialog)
@@ -109,11 +108,10 @@ void Form1::buildPanes(const SearchEngineSettings &engines)
     m_remindersPane = new RemindersPane(s.appDir, s.messages, s.clock, this);
     m_gamesPane = new WebPane(s.browser, QStringLiteral("WebBrowser4"), WebPane::Body::AsThePageHasIt, this);
     m_toolsDocumentsPane = new ToolsDocumentsPane(
-        new SystemToolsFrame(s.launcher, s.messages, m_vendor.VendorSiteBase, nullptr, s.commands.os()),
-        this);
+        new SystemToolsFrame(s.launcher, s.messages, m_vendor.VendorSiteBase, nullptr, s.commands), this);
     m_toolsDocumentsPane->placeNotes(
         new NotesPanel({s.appDir, s.commands, s.messages, s.dialogs, s.launcher, s.clock}, nullptr));
-    m_toolsDocumentsPane->placeTranslator(new TranslationPanel(m_translation, s.messages));
+    m_toolsDocumentsPane->placeTranslator(new TranslationPanel(m_translation, s.messages, s.http));
     m_generalToolsPane = new GeneralToolsPane(s.appDir, s.browser, this);
 
     m_panes = {m_navigationPane, m_musicPane, m_favoritesPane,      m_tvPane,

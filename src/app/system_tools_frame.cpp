@@ -1,6 +1,5 @@
 #include "app/system_tools_frame.h"
 
-#include "core/tool_commands.h"
 #include "platform/launcher.h"
 #include "platform/message_boxes.h"
 
@@ -46,9 +45,9 @@ constexpr std::array<SystemToolButton, 9> SystemToolButtons = {{
 } // namespace
 
 SystemToolsFrame::SystemToolsFrame(Launcher &launcher, MessageBoxes &messages, const QString &vendorSiteBase,
-                                   QWidget *parent, HostOs os, const QString &searchPath)
+                                   QWidget *parent, const PlatformCommands &commands)
     : QGroupBox(QStringLiteral("其他工具"), parent), m_launcher(launcher), m_messages(messages),
-      m_vendorSiteBase(vendorSiteBase), m_os(os), m_searchPath(searchPath)
+      m_vendorSiteBase(vendorSiteBase), m_commands(commands)
 {
     setObjectName(QStringLiteral("Frame3"));
     auto *grid = new QGridLayout(this);
@@ -65,10 +64,7 @@ SystemToolsFrame::SystemToolsFrame(Launcher &launcher, MessageBoxes &messages, c
 
 void SystemToolsFrame::start(const SystemToolButton &button)
 {
-    const QList<LaunchCommand> candidates = toolCommandCandidates(m_os, button.tool, m_vendorSiteBase);
-    // Windows has its one command line; elsewhere the tool is whichever candidate is installed.
-    const std::optional<LaunchCommand> command =
-        m_os == HostOs::Windows ? candidates.first() : firstAvailable(candidates, m_searchPath);
+    const std::optional<LaunchCommand> command = m_commands.toolCommand(button.tool, m_vendorSiteBase);
     if (!command) {
         m_messages.warning(
             QStringLiteral("无法%1：系统中没有找到可用的%2。").arg(button.action, button.programKind));

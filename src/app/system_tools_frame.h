@@ -14,11 +14,10 @@ class SystemToolsFrame final : public QGroupBox
 {
     Q_OBJECT
 public:
-    // On Linux a tool is the first of its candidates found in searchPath (empty: the system's PATH).
-    // The web browser tool opens a page of the vendor site, below vendorSiteBase.
+    // Each button starts its tool by the commands' rule. The web browser tool opens a page of the
+    // vendor site, below vendorSiteBase.
     SystemToolsFrame(Launcher &launcher, MessageBoxes &messages, const QString &vendorSiteBase,
-                     QWidget *parent, HostOs os = PlatformCommands::currentOs(),
-                     const QString &searchPath = {});
+                     QWidget *parent, const PlatformCommands &commands);
 
     QPushButton *Command21; // 打开我的电脑
     QPushButton *Command22; // 打开IE浏览器
@@ -36,6 +35,5 @@ private:
     Launcher &m_launcher;
     MessageBoxes &m_messages;
     QString m_vendorSiteBase;
-    HostOs m_os;
-    QString m_searchPath;
+    PlatformCommands m_commands;
 };

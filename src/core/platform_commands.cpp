@@ -1,6 +1,10 @@
 #include "core/platform_commands.h"
 
+#include <QDir>
+#include <QStandardPaths>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,7 +24,22 @@ std::optional<QString> webOrMailAddress(const QString &address)
     return hasScheme ? written : url.toString(QUrl::FullyEncoded);
 }
 
+std::optional<LaunchCommand> firstInstalled(const QList<LaunchCommand> &candidates, const QString &searchPath)
+{
+    const QStringList folders = searchPath.split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    for (const LaunchCommand &candidate : candidates) {
+        if (!QStandardPaths::findExecutable(candidate.program, folders).isEmpty())
+            return candidate;
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+PlatformCommands::PlatformCommands(HostOs os, const QString &searchPath)
+    : m_table(os == HostOs::Windows ? &windowsTable() : &linuxTable()), m_searchPath(searchPath)
+{
+}
 
 HostOs PlatformCommands::currentOs()
 {
@@ -36,32 +55,51 @@ std::optional<LaunchCommand> PlatformCommands::openAddress(const QString &addres
     const std::optional<QString> argument = webOrMailAddress(address);
     if (!argument)
         return std::nullopt;
-    const QString program =
-        m_os == HostOs::Windows ? QStringLiteral("explorer.exe") : QStringLiteral("xdg-open");
-    return LaunchCommand{program, {*argument}, ShowMode::MinimizedWithFocus};
+    return LaunchCommand{m_table->addressOpener, {*argument}, ShowMode::MinimizedWithFocus};
 }
 
 LaunchCommand PlatformCommands::editTextFile(const QString &path) const
 {
-    return handToDesktop(QStringLiteral("notepad.exe"), path);
+    return handTo(m_table->textEditor, path);
 }
 
 LaunchCommand PlatformCommands::openFolder(const QString &path) const
 {
-    return handToDesktop(QStringLiteral("explorer.exe"), path);
+    return handTo(m_table->fileManager, path);
 }
 
-LaunchCommand PlatformCommands::handToDesktop(const QString &windowsProgram, const QString &path) const
+LaunchCommand PlatformCommands::handTo(const QString &program, const QString &path) const
 {
-    if (m_os == HostOs::Windows) {
-        QString nativePath = path;
-        nativePath.replace(u'/', u'\\');
-        return LaunchCommand{windowsProgram, {nativePath}, ShowMode::Normal};
-    }
-    return LaunchCommand{QStringLiteral("xdg-open"), {path}, ShowMode::Normal};
+    QString nativePath = path;
+    nativePath.replace(u'/', m_table->pathSeparator);
+    return LaunchCommand{program, {nativePath}, ShowMode::Normal};
 }
 
 LaunchCommand PlatformCommands::startProgram(const QString &executable) const
 {
     return LaunchCommand{executable, {}, ShowMode::Normal};
+}
+
+QList<LaunchCommand> PlatformCommands::toolCandidates(SystemTool tool, const QString &vendorSiteBase) const
+{
+    const auto row = std::ranges::find(m_table->tools, tool, &Tool::tool);
+    if (row == m_table->tools.end())
+        return {};
+    QList<LaunchCommand> candidates = row->candidates;
+    if (tool == SystemTool::WebBrowser) {
+        for (LaunchCommand &candidate : candidates)
+            candidate.arguments.append(vendorSiteBase + QStringLiteral("index.htm"));
+    }
+    return candidates;
+}
+
+std::optional<LaunchCommand> PlatformCommands::toolCommand(SystemTool tool,
+                                                           const QString &vendorSiteBase) const
+{
+    const QList<LaunchCommand> candidates = toolCandidates(tool, vendorSiteBase);
+    if (m_table->toolLookup == ToolLookup::FirstInstalled)
+        return firstInstalled(candidates, m_searchPath);
+    if (candidates.isEmpty())
+        return std::nullopt;
+    return candidates.first();
 }

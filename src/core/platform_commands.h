@@ -2,6 +2,8 @@
 
 #include "core/launch_command.h"
 
+#include <QList>
+
 #include <optional>
 
 enum class HostOs
@@ -10,16 +12,58 @@ enum class HostOs
     Linux
 };
 
-// The commands that hand things to the desktop, one table per platform. The table is plain data
-// so that every platform's commands can be checked on any host.
+// The system tools that the tools pane starts.
+enum class SystemTool
+{
+    Computer,
+    WebBrowser,
+    RecycleBin,
+    Network,
+    ControlPanel,
+    DisplaySettings,
+    Calculator,
+    Paint,
+    Terminal
+};
+
+// The commands that hand things to the desktop and start its tools, one table per platform. Every
+// platform's table is built on every host, as plain data, so that each can be checked anywhere;
+// the program runs the table of currentOs().
 class PlatformCommands
 {
 public:
-    explicit PlatformCommands(HostOs os) : m_os(os) {}
+    // How a platform picks the command of a tool among its candidates.
+    enum class ToolLookup
+    {
+        AsWritten,     // the system's own command line, run as it stands and never looked up
+        FirstInstalled // the first candidate whose program is found in the search path
+    };
+
+    struct Tool
+    {
+        SystemTool tool;
+        QList<LaunchCommand> candidates; // in order of preference
+    };
+
+    // One platform's commands. The candidates of the web browser tool get the vendor's page as
+    // their last argument.
+    struct Table
+    {
+        QString addressOpener;
+        QString textEditor;
+        QString fileManager;
+        QChar pathSeparator; // of the paths handed to the text editor and the file manager
+        ToolLookup toolLookup;
+        QList<Tool> tools;
+    };
+
+    // The programs of the tools are looked up in searchPath, a list of folders in the form of
+    // PATH; empty means the system's own PATH.
+    explicit PlatformCommands(HostOs os, const QString &searchPath = {});
 
     static HostOs currentOs();
 
-    HostOs os() const { return m_os; }
+    const Table &table() const { return *m_table; }
 
     // Opens a web or mail address in the desktop's default program, the address as one argument.
     // Only http, https, ftp and mailto addresses are handed over, on every platform, so that an
@@ -35,9 +79,21 @@ public:
     // Starts a program file again, as the restart after new settings does.
     LaunchCommand startProgram(const QString &executable) const;
 
-private:
-    // A file or folder given to a Windows program, or to the desktop's own opener elsewhere.
-    LaunchCommand handToDesktop(const QString &windowsProgram, const QString &path) const;
+    // Every command that may start the tool, in order of preference. The web browser tool opens
+    // the vendor's page "index.htm".
+    QList<LaunchCommand> toolCandidates(SystemTool tool, const QString &vendorSiteBase) const;
 
-    HostOs m_os;
+    // The command that starts the tool by the platform's rule, or std::nullopt when none of its
+    // programs is installed.
+    std::optional<LaunchCommand> toolCommand(SystemTool tool, const QString &vendorSiteBase) const;
+
+private:
+    // Each in the source of its platform.
+    static const Table &windowsTable();
+    static const Table &linuxTable();
+
+    LaunchCommand handTo(const QString &program, const QString &path) const;
+
+    const Table *m_table;
+    QString m_searchPath;
 };

@@ -6,9 +6,11 @@
 class Browser;
 class Clock;
 class FileDialogs;
+class HttpClient;
 class Launcher;
 class MessageBoxes;
 class Skin;
+class TrayIcon;
 
 // Everything the program asks of the world outside it, built once by main() (or by a test with
 // its own doubles) and outliving every window. Each pane takes only the parts it uses.
@@ -22,4 +24,6 @@ struct Services
     Browser &browser;
     Clock &clock;
     Skin &skin;
+    TrayIcon &trayIcon;
+    HttpClient &http;
 };

@@ -22,9 +22,9 @@ const QString InProgress = QStringLiteral("正在翻译…");
 } // namespace
 
 TranslationPanel::TranslationPanel(const TranslationSettings &settings, MessageBoxes &messages,
-                                   QWidget *parent)
+                                   HttpClient &http, QWidget *parent)
     : QGroupBox(QStringLiteral("在线翻译[上方为原文,下方为译文]"), parent), m_settings(settings),
-      m_messages(messages)
+      m_messages(messages), m_http(http)
 {
     setObjectName(QStringLiteral("Frame2"));
     SourceContent = new QPlainTextEdit(this);

@@ -20,7 +20,9 @@ class TranslationPanel final : public QGroupBox
 {
     Q_OBJECT
 public:
-    TranslationPanel(const TranslationSettings &settings, MessageBoxes &messages, QWidget *parent = nullptr);
+    // The client outlives the panel, as its requests need.
+    TranslationPanel(const TranslationSettings &settings, MessageBoxes &messages, HttpClient &http,
+                     QWidget *parent = nullptr);
     ~TranslationPanel() override;
 
     // The start-up step: empties the translation and fills both lists, Chinese to English.
@@ -46,7 +48,7 @@ private:
 
     TranslationSettings m_settings;
     MessageBoxes &m_messages;
-    HttpClient m_http;
+    HttpClient &m_http;
     // Only the latest press's reply is shown; a press replaces, and so aborts, the request before.
     std::unique_ptr<HttpRequest> m_outstanding;
 };

@@ -64,8 +64,8 @@ void UpdatePanel::download(Check check)
 {
     // One check at a time: the button waits for the download, whichever check started it.
     Command9->setEnabled(false);
-    m_request = m_http.get(QNetworkRequest(QUrl(m_vendorSiteBase + QStringLiteral("vlbrjc.txt"))),
-                           {m_timeout, VersionFile::MaxBytes});
+    m_request = m_services.http.get(QNetworkRequest(QUrl(m_vendorSiteBase + QStringLiteral("vlbrjc.txt"))),
+                                    {m_timeout, VersionFile::MaxBytes});
     connect(m_request.get(), &HttpRequest::finished, this, [this, check] { takeReply(check); });
 }
 

@@ -26,6 +26,7 @@ public:
     {
         MessageBoxes &messages;
         Browser &browser;
+        HttpClient &http; // outlives the panel, as its requests need
     };
     static constexpr std::chrono::milliseconds DefaultTimeout{15000};
 
@@ -56,6 +57,5 @@ private:
     QString m_vendorSiteBase;
     std::function<bool()> m_startupCheckWanted;
     std::chrono::milliseconds m_timeout;
-    HttpClient m_http;
-    std::unique_ptr<HttpRequest> m_request; // deleted before m_http, as the client requires
+    std::unique_ptr<HttpRequest> m_request;
 };

@@ -415,9 +415,7 @@ private Q_SLOTS:
         Form1 &form = fixture.build();
         namedChild<QAction>(form, "fwgw")->trigger();
         QCOMPARE(fixture.launcher.started.size(), 1);
-        QCOMPARE(
-            fixture.launcher.started[0],
-            (LaunchCommand{"explorer.exe", {fixture.vendorSite.baseUrl()}, ShowMode::MinimizedWithFocus}));
+        QCOMPARE(fixture.launcher.started[0], fixture.opening(fixture.vendorSite.baseUrl()));
     }
 
     void popupMenusHoldTheirItems_data()

@@ -30,6 +30,22 @@ private Q_SLOTS:
         QVERIFY(!form.isMinimized());
     }
 
+    // With a notification area the window goes behind its icon, and a click on the icon brings it back.
+    void bossKeyHidesTheWindowBehindTheTrayIcon()
+    {
+        Form1Fixture fixture;
+        fixture.trayIcon.available = true;
+        Form1 &form = fixture.build();
+        form.load();
+        QTest::keyClick(&form, Qt::Key_F10, Qt::ControlModifier);
+        QVERIFY(!form.isVisible());
+        QVERIFY(fixture.trayIcon.shown);
+        QCOMPARE(fixture.trayIcon.tip, form.windowTitle());
+        fixture.trayIcon.releaseLeft();
+        QVERIFY(form.isVisible() && !form.isMinimized());
+        QVERIFY(!fixture.trayIcon.shown);
+    }
+
     void showItemClosesTheSettingsDialogOpenedFromTheMenu()
     {
         Form1Fixture fixture;

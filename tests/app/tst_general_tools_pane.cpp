@@ -16,7 +16,7 @@ private:
     TempAppDir m_dir{TempAppDir::Content::ShippedData};
     RecordingLauncher m_launcher;
     ScriptedMessageBoxes m_messages;
-    Browser m_browser{m_launcher, m_messages, PlatformCommands(HostOs::Windows)};
+    Browser m_browser{m_launcher, m_messages, PlatformCommands(PlatformCommands::currentOs())};
 
 private Q_SLOTS:
     void buttonsInTheirOrder()

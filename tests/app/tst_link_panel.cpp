@@ -19,7 +19,8 @@ class TestLinkPanel : public QObject
 private:
     RecordingLauncher m_launcher;
     ScriptedMessageBoxes m_messages;
-    Browser m_browser{m_launcher, m_messages, PlatformCommands(HostOs::Windows)};
+    const PlatformCommands m_commands{PlatformCommands::currentOs()};
+    Browser m_browser{m_launcher, m_messages, m_commands};
 
 private Q_SLOTS:
     void init() { m_launcher.started.clear(); }
@@ -124,8 +125,7 @@ private Q_SLOTS:
         QVERIFY(m_launcher.started.isEmpty());
         QTest::mouseClick(panel.Label1[5], Qt::LeftButton);
         QCOMPARE(m_launcher.started.size(), 1);
-        QCOMPARE(m_launcher.started[0],
-                 (LaunchCommand{"explorer.exe", {"http://s5.cn/"}, ShowMode::MinimizedWithFocus}));
+        QCOMPARE(m_launcher.started[0], m_commands.openAddress("http://s5.cn/").value());
     }
 
     void pressOnAnUnreadableAddressOpensNothing()

@@ -1,26 +1,19 @@
 #include "app/system_tools_frame.h"
 
-#include "core/tool_commands.h"
 #include "support/fake_services.h"
 #include "support/test_main.h"
 
 #include <QFile>
 #include <QGridLayout>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The frame on a given platform, every program looked up only in a folder of the test's own.
+// The frame with the host's commands, every program looked up only in the test's own folder.
 struct Fixture : FakeServices
 {
-    explicit Fixture(HostOs os)
-        : frame(launcher, messages, vendor.VendorSiteBase, nullptr, os, programs.path())
-    {
-    }
-
     QPushButton *button(const QString &name) const { return frame.findChild<QPushButton *>(name); }
 
     void install(const QString &program) const
@@ -30,8 +23,12 @@ struct Fixture : FakeServices
         QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
     }
 
-    QTemporaryDir programs;
-    SystemToolsFrame frame;
+    QList<LaunchCommand> candidates(SystemTool tool) const
+    {
+        return services.commands.toolCandidates(tool, vendor.VendorSiteBase);
+    }
+
+    SystemToolsFrame frame{launcher, messages, vendor.VendorSiteBase, nullptr, services.commands};
 };
 
 } // namespace
@@ -43,14 +40,14 @@ private Q_SLOTS:
     void buttonsFillTheGridRowByRow();
     void clickStartsTheToolCommand_data();
     void clickStartsTheToolCommand();
-    void linuxStartsTheInstalledTool();
-    void linuxWithoutTheToolSaysSo();
+    void startsTheInstalledTool();
+    void withoutTheToolSaysSo();
     void failedStartSaysSo();
 };
 
 void TestSystemToolsFrame::buttonsFillTheGridRowByRow()
 {
-    Fixture f(HostOs::Windows);
+    Fixture f;
     QCOMPARE(f.frame.objectName(), u"Frame3"_s);
     QCOMPARE(f.frame.title(), u"其他工具"_s);
 
@@ -95,27 +92,32 @@ void TestSystemToolsFrame::clickStartsTheToolCommand()
     QFETCH(QString, button);
     QFETCH(SystemTool, tool);
 
-    Fixture f(HostOs::Windows);
+    Fixture f;
+    const LaunchCommand preferred = f.candidates(tool).first();
+    f.install(preferred.program);
     f.button(button)->click();
-    // Windows programs are never looked up: the test's empty program folder does not matter.
-    QCOMPARE(f.launcher.started, toolCommandCandidates(HostOs::Windows, tool, f.vendor.VendorSiteBase));
+    QCOMPARE(f.launcher.started, QList<LaunchCommand>{preferred});
     QVERIFY(f.messages.shown.isEmpty());
 }
 
-void TestSystemToolsFrame::linuxStartsTheInstalledTool()
+void TestSystemToolsFrame::startsTheInstalledTool()
 {
-    Fixture f(HostOs::Linux);
-    f.install(u"kcalc"_s);
-    f.install(u"xcalc"_s);
+    Fixture f;
+    if (f.services.commands.table().toolLookup == PlatformCommands::ToolLookup::AsWritten)
+        QSKIP("This platform runs its own command lines and looks nothing up.");
+    const QList<LaunchCommand> calculators = f.candidates(SystemTool::Calculator);
+    f.install(calculators.last().program);
+    f.install(calculators[1].program);
     f.frame.Command27->click();
-    const LaunchCommand kcalc{u"kcalc"_s, {}};
-    QCOMPARE(f.launcher.started, QList<LaunchCommand>{kcalc});
+    QCOMPARE(f.launcher.started, QList<LaunchCommand>{calculators[1]});
     QVERIFY(f.messages.shown.isEmpty());
 }
 
-void TestSystemToolsFrame::linuxWithoutTheToolSaysSo()
+void TestSystemToolsFrame::withoutTheToolSaysSo()
 {
-    Fixture f(HostOs::Linux);
+    Fixture f;
+    if (f.services.commands.table().toolLookup == PlatformCommands::ToolLookup::AsWritten)
+        QSKIP("This platform runs its own command lines, which are always there.");
     f.frame.Command27->click();
     QVERIFY(f.launcher.started.isEmpty());
     QCOMPARE(f.messages.texts(), QStringList{u"无法运行计算器：系统中没有找到可用的计算器程序。"_s});
@@ -124,11 +126,13 @@ void TestSystemToolsFrame::linuxWithoutTheToolSaysSo()
 
 void TestSystemToolsFrame::failedStartSaysSo()
 {
-    Fixture f(HostOs::Windows);
+    Fixture f;
+    const QString paint = f.candidates(SystemTool::Paint).first().program;
+    f.install(paint);
     f.launcher.succeeds = false;
     f.frame.Command28->click();
     QCOMPARE(f.launcher.started.size(), 1);
-    QCOMPARE(f.messages.texts(), QStringList{u"无法运行画图：程序“mspaint.exe”未能启动。"_s});
+    QCOMPARE(f.messages.texts(), QStringList{u"无法运行画图：程序“%1”未能启动。"_s.arg(paint)});
 }
 
 VELBRIN_TEST_MAIN(TestSystemToolsFrame)

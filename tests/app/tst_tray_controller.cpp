@@ -1,8 +1,8 @@
 #include "app/tray_controller.h"
 #include "platform/qt_message_boxes.h"
-#include "platform/tray_icon.h"
 #include "platform/web_view.h"
 #include "support/fake_services.h"
+#include "support/fake_tray_icon.h"
 #include "support/named_child.h"
 #include "support/test_main.h"
 #include "support/web_test_helpers.h"
@@ -15,34 +15,6 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QWindow>
-
-// A notification area that records what the program did with its icon, and clicks on request.
-class FakeTrayIcon final : public TrayIcon
-{
-    Q_OBJECT
-public:
-    using TrayIcon::TrayIcon;
-
-    bool available = true;
-    bool shown = false;
-    int timesShown = 0;
-    QString tip;
-
-    bool isAvailable() const override { return available; }
-    void showIcon(const QIcon &icon) override
-    {
-        QVERIFY(!icon.isNull());
-        shown = true;
-        ++timesShown;
-    }
-    void setTip(const QString &text) override { tip = text; }
-    void hideIcon() override { shown = false; }
-
-    // Parts of the program that listen to the left button.
-    int leftButtonListeners() const { return receivers(SIGNAL(leftButtonReleased())); }
-    void releaseLeft() { Q_EMIT leftButtonReleased(); }
-    void releaseRight() { Q_EMIT rightButtonReleased(); }
-};
 
 // A main window that counts its closes.
 class MainWindow final : public QWidget
@@ -59,6 +31,7 @@ struct TrayFixture : FakeServices
 {
     TrayFixture()
     {
+        icon.available = true; // unless a test takes the notification area away
         window.setWindowTitle(QStringLiteral("Velbrin Tide3"));
         QPixmap picture(16, 16);
         picture.fill(Qt::blue);
@@ -72,7 +45,7 @@ struct TrayFixture : FakeServices
     MainWindow window;
     QLineEdit *edit = new QLineEdit(&window);
     WebView *view = new WebView(browser, &window);
-    FakeTrayIcon icon;
+    FakeTrayIcon &icon = trayIcon;
     QWidget settingsDialog; // stands for the dialog 程序设置 opens
     TrayController tray{window,
                         icon,
@@ -298,8 +271,7 @@ private Q_SLOTS:
         TrayFixture fixture;
         fixture.item("fwgw")->trigger();
         QCOMPARE(fixture.launcher.started.size(), 1);
-        QCOMPARE(fixture.launcher.started[0],
-                 (LaunchCommand{"explorer.exe", {"http://vendor.example/"}, ShowMode::MinimizedWithFocus}));
+        QCOMPARE(fixture.launcher.started[0], fixture.opening("http://vendor.example/"));
     }
 
     void quitItemClosesTheWindow()

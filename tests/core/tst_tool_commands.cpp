@@ -1,4 +1,4 @@
-#include "core/tool_commands.h"
+#include "core/platform_commands.h"
 
 #include <QTest>
 
@@ -33,14 +33,34 @@ class TestToolCommands : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void everyTableHoldsEveryToolOnce_data();
+    void everyTableHoldsEveryToolOnce();
     void windowsRunsTheCommandLine_data();
     void windowsRunsTheCommandLine();
     void linuxHasCandidatesForEveryTool();
     void linuxOpensTheVendorPage();
-    void firstAvailableTakesTheFirstInstalled_data();
-    void firstAvailableTakesTheFirstInstalled();
-    void firstAvailableSearchesEveryFolder();
+    void linuxTakesTheFirstInstalled_data();
+    void linuxTakesTheFirstInstalled();
+    void linuxSearchesEveryFolder();
 };
+
+void TestToolCommands::everyTableHoldsEveryToolOnce_data()
+{
+    QTest::addColumn<HostOs>("os");
+    QTest::newRow("windows") << HostOs::Windows;
+    QTest::newRow("linux") << HostOs::Linux;
+}
+
+void TestToolCommands::everyTableHoldsEveryToolOnce()
+{
+    QFETCH(HostOs, os);
+    QList<SystemTool> listed;
+    for (const PlatformCommands::Tool &row : PlatformCommands(os).table().tools) {
+        QVERIFY2(!row.candidates.isEmpty(), qPrintable(QString::number(int(row.tool))));
+        listed.append(row.tool);
+    }
+    QCOMPARE(listed, AllTools);
+}
 
 void TestToolCommands::windowsRunsTheCommandLine_data()
 {
@@ -74,9 +94,12 @@ void TestToolCommands::windowsRunsTheCommandLine()
     QFETCH(QString, commandLine);
     QFETCH(ShowMode, show);
 
-    const QList<LaunchCommand> commands = toolCommandCandidates(HostOs::Windows, tool, VendorBase);
+    const QList<LaunchCommand> commands = PlatformCommands(HostOs::Windows).toolCandidates(tool, VendorBase);
     QCOMPARE(commands.size(), 1);
     const LaunchCommand &command = commands.first();
+    // The system's own programs are never looked up: a search path that holds nothing does not matter.
+    QTemporaryDir empty;
+    QCOMPARE(PlatformCommands(HostOs::Windows, empty.path()).toolCommand(tool, VendorBase), command);
     QCOMPARE((QStringList{command.program} + command.arguments).join(u' '), commandLine);
     // Every space of the command line separates two arguments; none is part of one.
     for (const QString &argument : command.arguments)
@@ -87,7 +110,8 @@ void TestToolCommands::windowsRunsTheCommandLine()
 void TestToolCommands::linuxHasCandidatesForEveryTool()
 {
     for (const SystemTool tool : AllTools) {
-        const QList<LaunchCommand> candidates = toolCommandCandidates(HostOs::Linux, tool, VendorBase);
+        const QList<LaunchCommand> candidates =
+            PlatformCommands(HostOs::Linux).toolCandidates(tool, VendorBase);
         QVERIFY(!candidates.isEmpty());
         for (const LaunchCommand &candidate : candidates) {
             // Bare program names looked up in PATH, never a shell with a command line.
@@ -103,25 +127,26 @@ void TestToolCommands::linuxHasCandidatesForEveryTool()
 void TestToolCommands::linuxOpensTheVendorPage()
 {
     const LaunchCommand xdgOpen{u"xdg-open"_s, {u"http://vendor.test/index.htm"_s}};
-    QCOMPARE(toolCommandCandidates(HostOs::Linux, SystemTool::WebBrowser, VendorBase),
+    QCOMPARE(PlatformCommands(HostOs::Linux).toolCandidates(SystemTool::WebBrowser, VendorBase),
              QList<LaunchCommand>{xdgOpen});
 }
 
-void TestToolCommands::firstAvailableTakesTheFirstInstalled_data()
+void TestToolCommands::linuxTakesTheFirstInstalled_data()
 {
     QTest::addColumn<QStringList>("executables");
     QTest::addColumn<QStringList>("notExecutable");
-    QTest::addColumn<int>("chosen"); // index into the candidates, -1 for none
+    QTest::addColumn<int>("chosen"); // index into the display settings' candidates, -1 for none
 
     QTest::newRow("none installed") << QStringList() << QStringList() << -1;
-    QTest::newRow("only the last") << QStringList{u"gamma"_s} << QStringList() << 2;
-    QTest::newRow("the earlier of two") << QStringList{u"gamma"_s, u"beta"_s} << QStringList() << 1;
+    QTest::newRow("only the last") << QStringList{u"lxqt-config-monitor"_s} << QStringList() << 6;
+    QTest::newRow("the earlier of two")
+        << QStringList{u"lxqt-config-monitor"_s, u"kcmshell6"_s} << QStringList() << 1;
     QTest::newRow("a file that cannot run is skipped")
-        << QStringList{u"gamma"_s} << QStringList{u"alpha"_s} << 2;
-    QTest::newRow("nothing runnable") << QStringList() << QStringList{u"alpha"_s} << -1;
+        << QStringList{u"lxqt-config-monitor"_s} << QStringList{u"gnome-control-center"_s} << 6;
+    QTest::newRow("nothing runnable") << QStringList() << QStringList{u"gnome-control-center"_s} << -1;
 }
 
-void TestToolCommands::firstAvailableTakesTheFirstInstalled()
+void TestToolCommands::linuxTakesTheFirstInstalled()
 {
     QFETCH(QStringList, executables);
     QFETCH(QStringList, notExecutable);
@@ -133,29 +158,28 @@ void TestToolCommands::firstAvailableTakesTheFirstInstalled()
     for (const QString &name : notExecutable)
         writeProgram(folder.path(), name, false);
 
-    const QList<LaunchCommand> candidates = {{u"alpha"_s, {u"--one"_s}},
-                                             {u"beta"_s, {u"two"_s, u"three"_s}, ShowMode::Restored},
-                                             {u"gamma"_s, {}}};
-    const std::optional<LaunchCommand> found = firstAvailable(candidates, folder.path());
+    const PlatformCommands commands(HostOs::Linux, folder.path());
+    const std::optional<LaunchCommand> found = commands.toolCommand(SystemTool::DisplaySettings, VendorBase);
     if (chosen < 0) {
         QVERIFY(!found);
         return;
     }
     QVERIFY(found);
-    QCOMPARE(*found, candidates[chosen]);
+    // Taken whole, with its arguments.
+    QCOMPARE(*found, commands.toolCandidates(SystemTool::DisplaySettings, VendorBase)[chosen]);
 }
 
-void TestToolCommands::firstAvailableSearchesEveryFolder()
+void TestToolCommands::linuxSearchesEveryFolder()
 {
     QTemporaryDir first;
     QTemporaryDir second;
-    writeProgram(second.path(), u"beta"_s, true);
+    writeProgram(second.path(), u"kcalc"_s, true);
 
     const QString searchPath = first.path() + QDir::listSeparator() + second.path();
     const std::optional<LaunchCommand> found =
-        firstAvailable({{u"alpha"_s, {}}, {u"beta"_s, {}}}, searchPath);
+        PlatformCommands(HostOs::Linux, searchPath).toolCommand(SystemTool::Calculator, VendorBase);
     QVERIFY(found);
-    QCOMPARE(found->program, u"beta"_s);
+    QCOMPARE(*found, (LaunchCommand{u"kcalc"_s, {}}));
 }
 
 QTEST_APPLESS_MAIN(TestToolCommands)

@@ -167,8 +167,7 @@ private Q_SLOTS:
             fixture.select(0);
             fixture.choose("dkwz");
         }
-        QCOMPARE(fixture.launcher.started,
-                 QList<LaunchCommand>({{u"explorer.exe"_s, {address}, ShowMode::MinimizedWithFocus}}));
+        QCOMPARE(fixture.launcher.started, QList<LaunchCommand>({fixture.opening(address)}));
         QVERIFY(fixture.messages.shown.isEmpty());
     }
 
@@ -516,9 +515,7 @@ private Q_SLOTS:
         QCOMPARE(fixture.captions(), QStringList({u"新闻"_s, u"(无名称)"_s, u"地图"_s, AddMore}));
 
         fixture.doubleClick(1);
-        QCOMPARE(fixture.launcher.started,
-                 QList<LaunchCommand>(
-                     {{u"explorer.exe"_s, {u"http://blank.cn"_s}, ShowMode::MinimizedWithFocus}}));
+        QCOMPARE(fixture.launcher.started, QList<LaunchCommand>({fixture.opening(u"http://blank.cn"_s)}));
 
         fixture.select(1);
         QString filled;
@@ -636,7 +633,7 @@ private Q_SLOTS:
         QCOMPARE(fixture.dir.read(File), file);
         QList<LaunchCommand> launches;
         for (const QString &address : opened)
-            launches.append({u"explorer.exe"_s, {address}, ShowMode::MinimizedWithFocus});
+            launches.append(fixture.opening(address));
         QCOMPARE(fixture.launcher.started, launches);
         QCOMPARE(fixture.messages.texts(), messages);
     }

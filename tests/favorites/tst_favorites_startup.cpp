@@ -77,9 +77,7 @@ private Q_SLOTS:
         QVERIFY(list->isVisible());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
         QTest::keyClick(list, Qt::Key_Return);
-        QCOMPARE(
-            fixture.launcher.started,
-            QList<LaunchCommand>({{u"explorer.exe"_s, {u"http://news.cn"_s}, ShowMode::MinimizedWithFocus}}));
+        QCOMPARE(fixture.launcher.started, QList<LaunchCommand>({fixture.opening(u"http://news.cn"_s)}));
         QTest::keyClick(list, Qt::Key_Delete);
         QCOMPARE(captions(form), QStringList({u"音乐"_s, u"添加更多"_s}));
         QCOMPARE(fixture.dir.read(u"\\numlist.cfg"), countSection("1") +

@@ -505,8 +505,7 @@ private Q_SLOTS:
         click(p.Command18);
         QCOMPARE(
             m_services->launcher.started,
-            QList<LaunchCommand>({PlatformCommands(HostOs::Windows).editTextFile(dir().path(u"\\Txt.ini"))}));
-        QCOMPARE(m_services->launcher.started.first().program, QStringLiteral("notepad.exe"));
+            QList<LaunchCommand>({m_services->services.commands.editTextFile(dir().path(u"\\Txt.ini"))}));
 
         m_services->launcher.succeeds = false;
         click(p.Command18);
@@ -715,10 +714,9 @@ private Q_SLOTS:
         QAction *open = p.jscd->actions().first();
         QTest::mouseClick(p.jscd, Qt::LeftButton, {}, p.jscd->actionGeometry(open).center());
         QTRY_VERIFY(!p.jscd->isVisible());
-        const LaunchCommand expected =
-            PlatformCommands(HostOs::Windows).openFolder(dir().path(u"\\Data\\Txt"));
-        QCOMPARE(m_services->launcher.started, QList<LaunchCommand>({expected}));
-        QCOMPARE(expected.program, QStringLiteral("explorer.exe"));
+        QCOMPARE(
+            m_services->launcher.started,
+            QList<LaunchCommand>({m_services->services.commands.openFolder(dir().path(u"\\Data\\Txt"))}));
         QVERIFY(messages().shown.isEmpty());
 
         m_services->launcher.succeeds = false;

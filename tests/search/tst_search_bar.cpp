@@ -40,8 +40,7 @@ QByteArray chosenEngineLine(const QByteArray &index)
 struct Fixture : FakeServices
 {
     // settings: vlbr.ini as the start finds it; none when null.
-    explicit Fixture(HostOs os = HostOs::Windows, const QByteArray &settings = {})
-        : FakeServices(TempAppDir::Content::ShippedData, os)
+    explicit Fixture(const QByteArray &settings = {}) : FakeServices(TempAppDir::Content::ShippedData)
     {
         for (int i = 0; i < 5; ++i) {
             const QString logo = u"\\Data\\sc\\%1.gif"_s.arg(i);
@@ -52,7 +51,6 @@ struct Fixture : FakeServices
             dir.write(u"\\vlbr.ini", settings);
         bar.fillEngineList();
     }
-    explicit Fixture(const QByteArray &settings) : Fixture(HostOs::Windows, settings) {}
 
     // Picked in the open list with the keys, as a user picks an engine: to the top, down to the
     // entry, Enter.
@@ -146,49 +144,34 @@ void TestSearchBar::choosingAnEngineShowsItsCaptionAndLogo()
 
 void TestSearchBar::opensTheEngineResultPage_data()
 {
-    QTest::addColumn<HostOs>("os");
     QTest::addColumn<int>("engine");
     QTest::addColumn<QString>("query");
-    QTest::addColumn<LaunchCommand>("expected");
+    QTest::addColumn<QString>("address");
 
-    const auto explorer = [](const QString &url) {
-        return LaunchCommand{u"explorer.exe"_s, {url}, ShowMode::MinimizedWithFocus};
-    };
-    QTest::newRow("百度") << HostOs::Windows << 0 << u"abc"_s
-                          << explorer(u"http://baidu.test/s?wd=%61%62%63"_s);
-    QTest::newRow("搜狗") << HostOs::Windows << 1 << u"abc"_s
-                          << explorer(u"http://sogou.test/web?query=%61%62%63"_s);
-    QTest::newRow("搜搜") << HostOs::Windows << 2 << u"abc"_s
-                          << explorer(u"http://soso.test/q?pid=s.idx&w=%61%62%63"_s);
-    QTest::newRow("谷歌") << HostOs::Windows << 3 << u"abc"_s
-                          << explorer(u"http://google.test/search?q=%61%62%63"_s);
+    QTest::newRow("百度") << 0 << u"abc"_s << u"http://baidu.test/s?wd=%61%62%63"_s;
+    QTest::newRow("搜狗") << 1 << u"abc"_s << u"http://sogou.test/web?query=%61%62%63"_s;
+    QTest::newRow("搜搜") << 2 << u"abc"_s << u"http://soso.test/q?pid=s.idx&w=%61%62%63"_s;
+    QTest::newRow("谷歌") << 3 << u"abc"_s << u"http://google.test/search?q=%61%62%63"_s;
     QTest::newRow("淘宝 with the affiliate id")
-        << HostOs::Windows << 4 << u"中文"_s
-        << explorer(u"http://taobao.test/search?commend=all&pid=mm_test_7&q=%D6%D0%CE%C4"_s);
+        << 4 << u"中文"_s << u"http://taobao.test/search?commend=all&pid=mm_test_7&q=%D6%D0%CE%C4"_s;
     QTest::newRow("quote and spaces stay one argument")
-        << HostOs::Windows << 0 << u"a \"b\" c"_s
-        << explorer(u"http://baidu.test/s?wd=%61%20%22%62%22%20%63"_s);
-    QTest::newRow("spaces only are a query")
-        << HostOs::Windows << 0 << u"   "_s << explorer(u"http://baidu.test/s?wd=%20%20%20"_s);
-    QTest::newRow("Linux hands it to xdg-open")
-        << HostOs::Linux << 4 << u"中文"_s
-        << LaunchCommand{u"xdg-open"_s,
-                         {u"http://taobao.test/search?commend=all&pid=mm_test_7&q=%D6%D0%CE%C4"_s},
-                         ShowMode::MinimizedWithFocus};
+        << 0 << u"a \"b\" c"_s << u"http://baidu.test/s?wd=%61%20%22%62%22%20%63"_s;
+    QTest::newRow("spaces only are a query") << 0 << u"   "_s << u"http://baidu.test/s?wd=%20%20%20"_s;
 }
 
 void TestSearchBar::opensTheEngineResultPage()
 {
-    QFETCH(HostOs, os);
     QFETCH(int, engine);
     QFETCH(QString, query);
-    QFETCH(LaunchCommand, expected);
+    QFETCH(QString, address);
 
-    Fixture f(os);
+    Fixture f;
     f.bar.Combo3->setCurrentIndex(engine);
     f.type(query);
     f.search();
-    QCOMPARE(f.launcher.started, QList<LaunchCommand>{expected});
+    QCOMPARE(f.launcher.started, QList<LaunchCommand>{f.opening(address)});
+    // Handed over exactly as built, every escape kept.
+    QCOMPARE(f.launcher.started.first().arguments, QStringList{address});
     QCOMPARE(f.messages.texts(), QStringList());
 }
 

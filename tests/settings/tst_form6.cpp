@@ -583,12 +583,8 @@ void TestForm6::linksOpenBrowserAndMail()
     QTest::mouseClick(ui.Label8, Qt::LeftButton);
     QTest::mouseClick(ui.Label7, Qt::LeftButton);
 
-    const QList<LaunchCommand> expected = {{QStringLiteral("explorer.exe"),
-                                            {QStringLiteral("http://www.velbrin.cn/")},
-                                            ShowMode::MinimizedWithFocus},
-                                           {QStringLiteral("explorer.exe"),
-                                            {QStringLiteral("mailto:support@velbrin.cn")},
-                                            ShowMode::MinimizedWithFocus}};
+    const QList<LaunchCommand> expected = {harness.opening(QStringLiteral("http://www.velbrin.cn/")),
+                                           harness.opening(QStringLiteral("mailto:support@velbrin.cn"))};
     QCOMPARE(harness.launcher.started, expected);
     QCOMPARE(ui.Label8->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(ui.Label7->cursor().shape(), Qt::PointingHandCursor);

@@ -1,10 +1,15 @@
 #include "support/fake_services.h"
 
-FakeServices::FakeServices(TempAppDir::Content content, HostOs os)
+FakeServices::FakeServices(TempAppDir::Content content)
     : dir(content),
-      browser(launcher, messages, PlatformCommands(os)), services{dir.appDir(), PlatformCommands(os),
-                                                                  messages,     dialogs,
-                                                                  launcher,     browser,
-                                                                  clock,        skin}
+      browser(launcher, messages, commands), services{dir.appDir(), commands, messages, dialogs,  launcher,
+                                                      browser,      clock,    skin,     trayIcon, http}
 {
+    // As on the test platform, which has no notification area: hiding the window minimises it.
+    trayIcon.available = false;
+}
+
+LaunchCommand FakeServices::opening(const QString &address) const
+{
+    return commands.openAddress(address).value();
 }

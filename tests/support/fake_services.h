@@ -2,27 +2,39 @@
 
 #include "core/vendor_site.h"
 #include "platform/browser.h"
+#include "platform/http_client.h"
 #include "platform/services.h"
 #include "support/fake_clock.h"
+#include "support/fake_tray_icon.h"
 #include "support/recording_launcher.h"
 #include "support/recording_skin.h"
 #include "support/scripted_file_dialogs.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
 
+#include <QTemporaryDir>
+
 // Every outside service of the program as a test double, over a program folder of its own.
 // Fixtures derive from it, so that a test reaches the doubles as fixture.launcher and so on.
 struct FakeServices
 {
-    explicit FakeServices(TempAppDir::Content content = TempAppDir::Content::Empty,
-                          HostOs os = HostOs::Windows);
+    explicit FakeServices(TempAppDir::Content content = TempAppDir::Content::Empty);
+
+    // The command the launcher gets when the browser opens the address.
+    LaunchCommand opening(const QString &address) const;
 
     TempAppDir dir;
+    // The only folder where the tools' programs are looked up: it holds none until a test puts one there.
+    QTemporaryDir programs;
+    // The host's table, as the program runs it.
+    PlatformCommands commands{PlatformCommands::currentOs(), programs.path()};
     ScriptedMessageBoxes messages;
     ScriptedFileDialogs dialogs;
     RecordingLauncher launcher;
     FakeClock clock;
     RecordingSkin skin;
+    FakeTrayIcon trayIcon;
+    HttpClient http;
     Browser browser;
     VendorSite vendor;
     Services services;

@@ -36,7 +36,7 @@ QByteArray utf8Reply(const QByteArray &body)
 struct PanelFixture
 {
     explicit PanelFixture(const QString &host, std::chrono::milliseconds timeout = 1500ms)
-        : panel(TranslationSettings{host, timeout, 64 * 1024}, messages)
+        : panel(TranslationSettings{host, timeout, 64 * 1024}, messages, http)
     {
         panel.fillLanguageLists();
         panel.show();
@@ -60,6 +60,7 @@ struct PanelFixture
     }
 
     ScriptedMessageBoxes messages;
+    HttpClient http;
     TranslationPanel panel;
 };
 
@@ -100,7 +101,8 @@ private Q_SLOTS:
 void TestTranslationPanel::startsAsChineseToEnglish()
 {
     ScriptedMessageBoxes messages;
-    TranslationPanel panel(TranslationSettings{}, messages);
+    HttpClient http;
+    TranslationPanel panel(TranslationSettings{}, messages, http);
     auto *result = namedChild<QPlainTextEdit>(panel, "ResultContent");
     result->setPlainText(QStringLiteral("left over"));
     panel.fillLanguageLists();
@@ -415,7 +417,8 @@ void TestTranslationPanel::theInProgressNoteGivesWayToTheOutcome()
 void TestTranslationPanel::theButtonSaysWhatItDoes()
 {
     ScriptedMessageBoxes messages;
-    TranslationPanel panel(TranslationSettings{}, messages);
+    HttpClient http;
+    TranslationPanel panel(TranslationSettings{}, messages, http);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QCOMPARE(shownToolTip(*namedChild<QPushButton>(panel, "Command20")),

@@ -41,8 +41,8 @@ struct PanelFixture : FakeServices
     UpdatePanel &build(const QString &siteBase, std::chrono::milliseconds timeout = 15s)
     {
         panel = std::make_unique<UpdatePanel>(
-            UpdatePanel::Services{messages, browser}, siteBase, [this] { return startupSwitch; }, &window,
-            timeout);
+            UpdatePanel::Services{messages, browser, http}, siteBase, [this] { return startupSwitch; },
+            &window, timeout);
         panel->resize(620, 33);
         window.show();
         return *panel;
@@ -158,8 +158,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return panel.Command9->isEnabled(); }));
         QCOMPARE(fixture.caption(), Checking);
         QCOMPARE(fixture.launcher.started.size(), 1);
-        QCOMPARE(fixture.launcher.started[0],
-                 (LaunchCommand{"explorer.exe", {fixture.site.baseUrl()}, ShowMode::MinimizedWithFocus}));
+        QCOMPARE(fixture.launcher.started[0], fixture.opening(fixture.site.baseUrl()));
         QCOMPARE(redPixels(panel.Label12), 0);
     }
 

@@ -1,0 +1,85 @@
+#include "core/platform_commands.h"
+
+using namespace Qt::StringLiterals;
+
+// xdg-open for addresses, files and folders. The first tool installed wins, so each list runs
+// GNOME, KDE, Xfce, MATE, Cinnamon, LXQt, with the generic openers last (they start, but may find
+// nothing to open on a bare system); the terminal list starts with Debian's choice of the user's
+// default.
+const PlatformCommands::Table &PlatformCommands::linuxTable()
+{
+    static const Table table{
+        .addressOpener = u"xdg-open"_s,
+        .textEditor = u"xdg-open"_s,
+        .fileManager = u"xdg-open"_s,
+        .pathSeparator = u'/',
+        .toolLookup = ToolLookup::FirstInstalled,
+        .tools =
+            {
+                {SystemTool::Computer,
+                 {{u"nautilus"_s, {u"/"_s}},
+                  {u"dolphin"_s, {u"/"_s}},
+                  {u"thunar"_s, {u"/"_s}},
+                  {u"caja"_s, {u"computer:///"_s}},
+                  {u"nemo"_s, {u"computer:///"_s}},
+                  {u"pcmanfm-qt"_s, {u"computer:///"_s}},
+                  {u"xdg-open"_s, {u"/"_s}}}},
+                {SystemTool::WebBrowser, {{u"xdg-open"_s, {}}}},
+                {SystemTool::RecycleBin,
+                 {{u"nautilus"_s, {u"trash:///"_s}},
+                  {u"dolphin"_s, {u"trash:/"_s}},
+                  {u"thunar"_s, {u"trash:///"_s}},
+                  {u"caja"_s, {u"trash:///"_s}},
+                  {u"nemo"_s, {u"trash:///"_s}},
+                  {u"pcmanfm-qt"_s, {u"trash:///"_s}},
+                  {u"gio"_s, {u"open"_s, u"trash:///"_s}}}},
+                {SystemTool::Network,
+                 {{u"nautilus"_s, {u"network:///"_s}},
+                  {u"dolphin"_s, {u"remote:/"_s}},
+                  {u"thunar"_s, {u"network:///"_s}},
+                  {u"caja"_s, {u"network:///"_s}},
+                  {u"nemo"_s, {u"network:///"_s}},
+                  {u"pcmanfm-qt"_s, {u"network:///"_s}},
+                  {u"gio"_s, {u"open"_s, u"network:///"_s}}}},
+                {SystemTool::ControlPanel,
+                 {{u"gnome-control-center"_s, {}},
+                  {u"systemsettings"_s, {}},
+                  {u"systemsettings5"_s, {}},
+                  {u"xfce4-settings-manager"_s, {}},
+                  {u"mate-control-center"_s, {}},
+                  {u"cinnamon-settings"_s, {}},
+                  {u"lxqt-config"_s, {}}}},
+                {SystemTool::DisplaySettings,
+                 {{u"gnome-control-center"_s, {u"display"_s}},
+                  {u"kcmshell6"_s, {u"kcm_kscreen"_s}},
+                  {u"kcmshell5"_s, {u"kcm_kscreen"_s}},
+                  {u"xfce4-display-settings"_s, {}},
+                  {u"mate-display-properties"_s, {}},
+                  {u"cinnamon-settings"_s, {u"display"_s}},
+                  {u"lxqt-config-monitor"_s, {}}}},
+                {SystemTool::Calculator,
+                 {{u"gnome-calculator"_s, {}},
+                  {u"kcalc"_s, {}},
+                  {u"galculator"_s, {}},
+                  {u"mate-calc"_s, {}},
+                  {u"qalculate-gtk"_s, {}},
+                  {u"xcalc"_s, {}}}},
+                {SystemTool::Paint,
+                 {{u"kolourpaint"_s, {}},
+                  {u"pinta"_s, {}},
+                  {u"mtpaint"_s, {}},
+                  {u"gpaint"_s, {}},
+                  {u"drawing"_s, {}}}},
+                {SystemTool::Terminal,
+                 {{u"x-terminal-emulator"_s, {}},
+                  {u"gnome-terminal"_s, {}},
+                  {u"konsole"_s, {}},
+                  {u"xfce4-terminal"_s, {}},
+                  {u"mate-terminal"_s, {}},
+                  {u"lxterminal"_s, {}},
+                  {u"qterminal"_s, {}},
+                  {u"xterm"_s, {}}}},
+            },
+    };
+    return table;
+}

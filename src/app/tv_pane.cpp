@@ -42,3 +42,8 @@ void TvPane::hideView()
 {
     WebBrowser3->hide();
 }
+
+void TvPane::silenceViews()
+{
+    WebBrowser3->setSilent(true);
+}

@@ -19,7 +19,10 @@ public:
     // Sends the view to the empty page, so the stream stops whenever another category is chosen.
     void blank();
     void hideView();
+    // The view drops its pages' script errors instead of reporting them.
+    void silenceViews();
 
+private:
     WebView *WebBrowser3;
     QWidget *Picture14;      // the cover
     AlphaImage *AlphaImage4; // its picture

@@ -2,6 +2,7 @@
 
 #include "core/tool_commands.h"
 #include "support/fake_services.h"
+#include "support/named_child.h"
 #include "support/test_main.h"
 
 #include <QFile>
@@ -57,9 +58,9 @@ void TestSystemToolsFrame::buttonsFillTheGridRowByRow()
     const QStringList captions = {u"打开我的电脑"_s, u"打开IE浏览器"_s, u"打开回收站"_s,
                                   u"打开网上邻居"_s, u"打开控制面板"_s, u"打开屏幕分辨"_s,
                                   u"运行计算器"_s,   u"运行画图"_s,     u"运行CMD"_s};
-    const QList<QPushButton *> members = {f.frame.Command21, f.frame.Command22, f.frame.Command23,
-                                          f.frame.Command24, f.frame.Command25, f.frame.Command26,
-                                          f.frame.Command27, f.frame.Command28, f.frame.Command29};
+    QList<QPushButton *> members; // Command21 ... Command29
+    for (int n = 21; n <= 29; ++n)
+        members.append(namedChild<QPushButton>(f.frame, u"Command%1"_s.arg(n)));
     auto *grid = qobject_cast<QGridLayout *>(f.frame.layout());
     QVERIFY(grid);
     QCOMPARE(grid->rowCount(), 3);
@@ -107,7 +108,7 @@ void TestSystemToolsFrame::linuxStartsTheInstalledTool()
     Fixture f(HostOs::Linux);
     f.install(u"kcalc"_s);
     f.install(u"xcalc"_s);
-    f.frame.Command27->click();
+    namedChild<QPushButton>(f.frame, "Command27")->click();
     const LaunchCommand kcalc{u"kcalc"_s, {}};
     QCOMPARE(f.launcher.started, QList<LaunchCommand>{kcalc});
     QVERIFY(f.messages.shown.isEmpty());
@@ -116,7 +117,7 @@ void TestSystemToolsFrame::linuxStartsTheInstalledTool()
 void TestSystemToolsFrame::linuxWithoutTheToolSaysSo()
 {
     Fixture f(HostOs::Linux);
-    f.frame.Command27->click();
+    namedChild<QPushButton>(f.frame, "Command27")->click();
     QVERIFY(f.launcher.started.isEmpty());
     QCOMPARE(f.messages.texts(), QStringList{u"无法运行计算器：系统中没有找到可用的计算器程序。"_s});
     QCOMPARE(f.messages.shown.first().form, MessageBoxes::Form::Warning);
@@ -126,7 +127,7 @@ void TestSystemToolsFrame::failedStartSaysSo()
 {
     Fixture f(HostOs::Windows);
     f.launcher.succeeds = false;
-    f.frame.Command28->click();
+    namedChild<QPushButton>(f.frame, "Command28")->click();
     QCOMPARE(f.launcher.started.size(), 1);
     QCOMPARE(f.messages.texts(), QStringList{u"无法运行画图：程序“mspaint.exe”未能启动。"_s});
 }

@@ -133,6 +133,26 @@ private Q_SLOTS:
         }
     }
 
+    // Before the window is first painted only the first tab loads; the other views wait.
+    void onlyTheFirstTabLoadsBeforeTheFirstPaint()
+    {
+        Form1Fixture fixture;
+        Form1 &form = fixture.build();
+        for (const StepSequence::Step &step : form.startupSequence().steps()) {
+            QVERIFY2(step.run(), qPrintable(step.name));
+            if (step.name == u"导航页面"_s)
+                break;
+        }
+        QVERIFY(!form.isVisible());
+        WebView *first = namedChild<WebView>(form, "WebBrowser1(1)");
+        QVERIFY(waitForPage(first, QUrl::fromLocalFile(fixture.dir.path(u"\\Data\\Nav1\\DH1.htm"))));
+        for (int n = 2; n <= 5; ++n) {
+            const WebView *view = namedChild<WebView>(form, QStringLiteral("WebBrowser1(%1)").arg(n));
+            QVERIFY(!view->requestedAddress().isEmpty());
+            QVERIFY2(view->url().isEmpty(), qPrintable(view->url().toString()));
+        }
+    }
+
     // The views load once the window has first been painted; a window hidden before that, by
     // the boss key at once, still gets its pages.
     void pagesLoadAlsoWhenTheWindowIsHiddenBeforeItsFirstPaint()

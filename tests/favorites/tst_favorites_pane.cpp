@@ -122,28 +122,20 @@ private Q_SLOTS:
     }
 
     // The window shows itself on that answer; the pane leaves it alone.
-    void loadAnswersWhetherThereIsACount_data()
-    {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<bool>("shown");
-
-        QTest::newRow("no file") << QByteArray() << false;
-        QTest::newRow("Incout 0") << countSection("0") << true;
-        QTest::newRow("Incout 2") << fileOf(2) << true;
-    }
+    void loadAnswersWhetherThereIsACount_data() { countedFiles(); }
     void loadAnswersWhetherThereIsACount()
     {
         QFETCH(QByteArray, file);
-        QFETCH(bool, shown);
+        QFETCH(bool, counted);
         PaneFixture fixture;
         if (!file.isNull())
             fixture.dir.write(File, file);
         FavoritesPane &pane = fixture.build();
-        QCOMPARE(pane.网址收藏(), shown);
+        QCOMPARE(pane.网址收藏(), counted);
         QVERIFY(!pane.isVisible());
         QCOMPARE(namedChild<QListWidget>(pane, "ListView1")->editTriggers() ==
                      QAbstractItemView::NoEditTriggers,
-                 shown);
+                 counted);
         QVERIFY(fixture.messages.shown.isEmpty());
     }
 

@@ -65,19 +65,11 @@ private Q_SLOTS:
 
     // The window comes on the screen with the favourites when numlist.cfg names a count, even of
     // none, and only at the last step without it.
-    void favouritesShowTheWindowOnlyWhenThereIsACount_data()
-    {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<bool>("shown");
-
-        QTest::newRow("no file") << QByteArray() << false;
-        QTest::newRow("Incout 0") << countSection("0") << true;
-        QTest::newRow("Incout 2") << fileOf(2) << true;
-    }
+    void favouritesShowTheWindowOnlyWhenThereIsACount_data() { countedFiles(); }
     void favouritesShowTheWindowOnlyWhenThereIsACount()
     {
         QFETCH(QByteArray, file);
-        QFETCH(bool, shown);
+        QFETCH(bool, counted);
         Form1Fixture fixture;
         fixture.dir.remove(u"\\numlist.cfg");
         if (!file.isNull())
@@ -89,7 +81,7 @@ private Q_SLOTS:
             if (step.name == u"网址收藏"_s)
                 break;
         }
-        QCOMPARE(form.isVisible(), shown);
+        QCOMPARE(form.isVisible(), counted);
         QVERIFY(fixture.messages.shown.isEmpty());
     }
 

@@ -230,13 +230,13 @@ void RemindersPane::openNewDialogWith(const QString &content)
 {
     // A dialog already open without blocking cannot turn modal; it takes the text where it stands.
     if (m_newDialog) {
-        m_newDialog->Text3->setPlainText(content);
+        m_newDialog->setContent(content);
         m_newDialog->raise();
         m_newDialog->activateWindow();
         return;
     }
     ReminderDialog *dialog = newDialog();
-    dialog->Text3->setPlainText(content);
+    dialog->setContent(content);
     dialog->exec();
 }
 

@@ -463,7 +463,8 @@ private Q_SLOTS:
         RemindersPane &pane = fixture.start();
         QStringList seen;
         const auto opened = whenDialogOpens([&](ReminderDialog &Form4) {
-            seen = {Form4.Text3->toPlainText(), label(Form4, "Label3"), label(Form4, "Label4")};
+            seen = {namedChild<QPlainTextEdit>(Form4, "Text3")->toPlainText(), label(Form4, "Label3"),
+                    label(Form4, "Label4")};
             click(Form4, "Command1");
         });
         click(pane, "Command12");
@@ -486,14 +487,14 @@ private Q_SLOTS:
         QVERIFY(Form4);
         QVERIFY(!Form4->isModal());
         QVERIFY(!QApplication::activeModalWidget());
-        typeInto(Form4->Text3, u"abc"_s);
+        typeInto(namedChild<QPlainTextEdit>(*Form4, "Text3"), u"abc"_s);
         click(pane, "Command7");
         QCOMPARE(openDialog(pane), Form4);
-        QCOMPARE(Form4->Text3->toPlainText(), u"abc"_s);
+        QCOMPARE(namedChild<QPlainTextEdit>(*Form4, "Text3")->toPlainText(), u"abc"_s);
         click(pane, "Command35");
         QCOMPARE(openDialog(pane), Form4);
-        QCOMPARE(Form4->Text3->toPlainText(), u"会议马上开始!准备出发"_s);
-        Form4->Check1->setChecked(false);
+        QCOMPARE(namedChild<QPlainTextEdit>(*Form4, "Text3")->toPlainText(), u"会议马上开始!准备出发"_s);
+        namedChild<QCheckBox>(*Form4, "Check1")->setChecked(false);
         click(*Form4, "Command1");
         click(*Form4, "Command1");
         QCOMPARE(fixture.rows().size(), 2);
@@ -519,8 +520,8 @@ private Q_SLOTS:
                     label(Form5, "Label4"),
                     box(Form5, "Combo1")->currentText(),
                     box(Form5, "Combo2")->currentText(),
-                    Form5.Text3->toPlainText(),
-                    Form5.Text4->text()};
+                    namedChild<QPlainTextEdit>(Form5, "Text3")->toPlainText(),
+                    namedChild<QLineEdit>(Form5, "Text4")->text()};
             choose(box(Form5, "Combo2"), u"30"_s);
             click(Form5, "Command1");
         });
@@ -548,8 +549,8 @@ private Q_SLOTS:
             fixture.tickAt(PaneFixture::at(9, 5, 0));
             QCOMPARE(fixture.rows(), Rows{other});
             fixture.select(0);
-            Form5.Text3->moveCursor(QTextCursor::End);
-            typeInto(Form5.Text3, u"!"_s);
+            namedChild<QPlainTextEdit>(Form5, "Text3")->moveCursor(QTextCursor::End);
+            typeInto(namedChild<QPlainTextEdit>(Form5, "Text3"), u"!"_s);
             click(Form5, "Command1");
         });
         fixture.choose("xgts");
@@ -609,7 +610,7 @@ private Q_SLOTS:
         QCOMPARE(fixture.messages.shown[0].form, MessageBoxes::Form::Warning);
 
         whenDialogOpens([](ReminderDialog &Form4) {
-            typeInto(Form4.Text3, u"x"_s);
+            typeInto(namedChild<QPlainTextEdit>(Form4, "Text3"), u"x"_s);
             click(Form4, "Command1");
         });
         click(pane, "Command32");
@@ -619,7 +620,7 @@ private Q_SLOTS:
         fixture.messages.answers = {true};
         click(pane, "Command7");
         ReminderDialog *Form4 = openDialog(pane);
-        typeInto(Form4->Text3, u"y"_s);
+        typeInto(namedChild<QPlainTextEdit>(*Form4, "Text3"), u"y"_s);
         click(*Form4, "Command1");
         click(pane, "Command8");
         fixture.pane->提醒列表保存();
@@ -739,10 +740,10 @@ private Q_SLOTS:
 
         fixture.select(2);
         const auto opened = whenDialogOpens([](ReminderDialog &Form5) {
-            Q_EMIT Form5.MonthView1->clicked(QDate(2013, 5, 26));
+            Q_EMIT namedChild<QCalendarWidget>(Form5, "MonthView1")->clicked(QDate(2013, 5, 26));
             choose(box(Form5, "Combo1"), u"10"_s);
             choose(box(Form5, "Combo2"), u"30"_s);
-            typeInto(Form5.Text3, u"开会"_s);
+            typeInto(namedChild<QPlainTextEdit>(Form5, "Text3"), u"开会"_s);
             click(Form5, "Command1");
         });
         fixture.choose("xgts");

@@ -210,12 +210,12 @@ bool Form1::applyStoredColours()
 
 bool Form1::silenceOtherViews()
 {
-    m_musicPane->silenceViews();
-    m_tvPane->silenceViews();
-    m_gamesPane->silenceViews();
-    m_generalToolsPane->silenceViews();
-    m_favoritesPane->silenceViews();
-    m_counterView->setSilent(true);
+    // Every view but the navigation pane's, which silences its local tabs itself and leaves the
+    // vendor's pages to report their errors.
+    for (WebView *view : findChildren<WebView *>()) {
+        if (!m_navigationPane->isAncestorOf(view))
+            view->setSilent(true);
+    }
     return true;
 }
 

@@ -51,11 +51,6 @@ GeneralToolsPane::GeneralToolsPane(const AppDir &appDir, Browser &browser, QWidg
     }
 }
 
-void GeneralToolsPane::silenceViews()
-{
-    WebBrowser5->setSilent(true);
-}
-
 void GeneralToolsPane::loadStartPage()
 {
     WebBrowser5->Navigate(m_startPage);

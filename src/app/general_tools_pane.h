@@ -14,8 +14,6 @@ class GeneralToolsPane final : public QWidget
 public:
     GeneralToolsPane(const AppDir &appDir, Browser &browser, QWidget *parent);
 
-    // The view drops its pages' script errors instead of reporting them.
-    void silenceViews();
     // Loads the page of the first button, the one the pane shows at start.
     void loadStartPage();
 

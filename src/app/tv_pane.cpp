@@ -42,8 +42,3 @@ void TvPane::hideView()
 {
     WebBrowser3->hide();
 }
-
-void TvPane::silenceViews()
-{
-    WebBrowser3->setSilent(true);
-}

@@ -19,8 +19,6 @@ public:
     // Sends the view to the empty page, so the stream stops whenever another category is chosen.
     void blank();
     void hideView();
-    // The view drops its pages' script errors instead of reporting them.
-    void silenceViews();
 
 private:
     WebView *WebBrowser3;

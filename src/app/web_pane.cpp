@@ -12,11 +12,6 @@ WebPane::WebPane(Browser &browser, const QString &viewName, Body body, QWidget *
         connect(view, &WebView::DocumentComplete, this, [this] { fitBodyToView(*view); });
 }
 
-void WebPane::silenceViews()
-{
-    view->setSilent(true);
-}
-
 void WebPane::loadStartPage(const QString &address)
 {
     view->Navigate(address);

@@ -18,8 +18,6 @@ public:
 
     WebPane(Browser &browser, const QString &viewName, Body body, QWidget *parent);
 
-    // The view drops its page's script errors instead of reporting them.
-    void silenceViews();
     void loadStartPage(const QString &address);
     // The view shows this local page when the address cannot be reached.
     void useOfflinePage(const QString &localPagePath);

@@ -109,11 +109,6 @@ bool FavoritesPane::网址收藏()
     return true;
 }
 
-void FavoritesPane::silenceViews()
-{
-    WebBrowser6->setSilent(true);
-}
-
 void FavoritesPane::useOfflinePage(const QString &localPagePath)
 {
     WebBrowser6->setOfflinePage(localPagePath);

@@ -45,8 +45,6 @@ public:
     // The pictures the entries are shown with: 1 综合类型, 2 影音娱乐, 3 添加更多.
     const std::array<QIcon, 3> &pictures() const { return ImageList1; }
 
-    // The vendor's page of sites drops its script errors instead of reporting them.
-    void silenceViews();
     // The vendor's page of sites shows this local page when the site cannot be reached.
     void useOfflinePage(const QString &localPagePath);
 

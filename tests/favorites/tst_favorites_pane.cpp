@@ -50,9 +50,10 @@ struct PaneFixture : FakeServices
 
     QStringList captions() const
     {
+        const QListWidget *list = namedChild<QListWidget>(*pane, "ListView1");
         QStringList texts;
-        for (int i = 0; i < namedChild<QListWidget>(*pane, "ListView1")->count(); ++i)
-            texts.append(namedChild<QListWidget>(*pane, "ListView1")->item(i)->text());
+        for (int i = 0; i < list->count(); ++i)
+            texts.append(list->item(i)->text());
         return texts;
     }
 

@@ -77,9 +77,10 @@ private:
     }
     QStringList titles() const
     {
+        const QListWidget *list = namedChild<QListWidget>(*m_panel, "List1");
         QStringList result;
-        for (int i = 0; i < namedChild<QListWidget>(*m_panel, "List1")->count(); ++i)
-            result.append(namedChild<QListWidget>(*m_panel, "List1")->item(i)->text());
+        for (int i = 0; i < list->count(); ++i)
+            result.append(list->item(i)->text());
         return result;
     }
     void type(const QString &title, const QString &content)

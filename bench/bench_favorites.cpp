@@ -8,6 +8,7 @@
 #include "memory_use.h"
 #include "platform/web_engine_setup.h"
 #include "support/fake_services.h"
+#include "support/named_child.h"
 #include "translate/event_loop_pause_meter.h"
 
 #include <QApplication>
@@ -129,7 +130,8 @@ bool benchFillingThePane()
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (filledMs < 0 && timer.isValid() && pane.ListView1->count() == Capacity + 1)
+        if (filledMs < 0 && timer.isValid() &&
+            namedChild<QListWidget>(pane, "ListView1")->count() == Capacity + 1)
             filledMs = msSince(timer);
         // A few seconds more, for the layout and the paints of the full list.
         if (timer.isValid() && timer.elapsed() > (filledMs < 0 ? 60'000 : filledMs + 3'000))
@@ -141,7 +143,8 @@ bool benchFillingThePane()
     print("  until the list holds every entry", filledMs, "ms");
     print("  longest time the window did not answer (target <= 100 ms)", double(meter.longestPauseMs()),
           "ms");
-    return filledMs >= 0 && pane.ListView1->item(Capacity - 1)->text() == favorite(Capacity).name;
+    return filledMs >= 0 &&
+           namedChild<QListWidget>(pane, "ListView1")->item(Capacity - 1)->text() == favorite(Capacity).name;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/message_boxes.h"
 #include "reminders/reminder_file.h"
 #include "reminders/reminders_pane.h"
+#include "support/named_child.h"
 #include "translate/event_loop_pause_meter.h"
 
 #include "core/clock.h"
@@ -140,7 +141,8 @@ bool benchFillingThePane(const QString &folder, MessageBoxes &messages, const Cl
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (filledMs < 0 && timer.isValid() && pane.ListView2->topLevelItemCount() == Capacity)
+        if (filledMs < 0 && timer.isValid() &&
+            namedChild<QTreeWidget>(pane, "ListView2")->topLevelItemCount() == Capacity)
             filledMs = msSince(timer);
         // A few seconds more, for the layout and the paints of the full list.
         if (timer.isValid() && timer.elapsed() > (filledMs < 0 ? 60'000 : filledMs + 3'000))

@@ -4,8 +4,7 @@
 
 #include <QPushButton>
 
-BottomStrip::BottomStrip(UpdatePanel *updatePanel, QWidget *parent)
-    : QWidget(parent), updatePanel(updatePanel)
+BottomStrip::BottomStrip(UpdatePanel *updatePanel, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Picture12"));
     setAttribute(Qt::WA_StyledBackground);
@@ -17,4 +16,5 @@ BottomStrip::BottomStrip(UpdatePanel *updatePanel, QWidget *parent)
     Command10->setObjectName(QStringLiteral("Command10"));
     Command10->setToolTip(QStringLiteral("启动时检测更新、皮肤颜色等设置"));
     Command10->setGeometry(624, 4, 84, 24);
+    connect(Command10, &QPushButton::clicked, this, &BottomStrip::settingsWanted);
 }

@@ -14,6 +14,10 @@ public:
     // Takes the update panel over as its child.
     BottomStrip(UpdatePanel *updatePanel, QWidget *parent);
 
-    UpdatePanel *updatePanel;
+Q_SIGNALS:
+    // 程序设置 was pressed.
+    void settingsWanted();
+
+private:
     QPushButton *Command10; // 程序设置
 };

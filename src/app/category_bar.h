@@ -22,14 +22,14 @@ public:
     // The icon last pointed at; empty until the first one is.
     std::optional<int> PointedCategory() const { return m_pointedCategory; }
 
-    std::array<AlphaImage *, Count> AlphaImage1; // the icons
-    AlphaImage *AlphaImage2;                     // the highlight
-    std::array<QLabel *, Count> captions;        // Label4 ... Label11
-
 Q_SIGNALS:
     void highlightClicked();
 
 private:
+    std::array<AlphaImage *, Count> AlphaImage1; // the icons
+    AlphaImage *AlphaImage2;                     // the highlight
+    std::array<QLabel *, Count> captions;        // Label4 ... Label11
+
     void moveHighlight(int k);
 
     std::optional<int> m_pointedCategory;

@@ -27,7 +27,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QPushButton>
 #include <QShortcut>
 #include <QSlider>
 #include <QTimer>
@@ -85,7 +84,7 @@ Form1::Form1(Services &services, const VendorSite &vendor, const SearchEngineSet
         [this] { return m_startupSettings.updateCheck; }, nullptr);
     m_bottomStrip = new BottomStrip(updatePanel, this);
     m_bottomStrip->setGeometry(0, 568, 713, 33);
-    connect(m_bottomStrip->Command10, &QPushButton::clicked, this, &Form1::openSettingsModal);
+    connect(m_bottomStrip, &BottomStrip::settingsWanted, this, &Form1::openSettingsModal);
 
     m_tray = new TrayController(*this, m_services.trayIcon, m_services.browser, m_vendor.VendorSiteBase,
                                 {[this] { openSettingsWithoutBlocking(); },
@@ -108,26 +107,25 @@ void Form1::buildPanes(const SearchEngineSettings &engines)
     m_remindersPane = new RemindersPane(s.appDir, s.messages, s.clock, this);
     m_gamesPane = new WebPane(s.browser, QStringLiteral("WebBrowser4"), WebPane::Body::AsThePageHasIt, this);
     m_toolsDocumentsPane = new ToolsDocumentsPane(
-        new SystemToolsFrame(s.launcher, s.messages, m_vendor.VendorSiteBase, nullptr, s.commands), this);
-    m_toolsDocumentsPane->placeNotes(
-        new NotesPanel({s.appDir, s.commands, s.messages, s.dialogs, s.launcher, s.clock}, nullptr));
-    m_toolsDocumentsPane->placeTranslator(new TranslationPanel(m_translation, s.messages, s.http));
+        new SystemToolsFrame(s.launcher, s.messages, m_vendor.VendorSiteBase, nullptr, s.commands),
+        new NotesPanel({s.appDir, s.commands, s.messages, s.dialogs, s.launcher, s.clock}, nullptr),
+        new TranslationPanel(m_translation, s.messages, s.http), this);
     m_generalToolsPane = new GeneralToolsPane(s.appDir, s.browser, this);
 
     m_panes = {m_navigationPane, m_musicPane, m_favoritesPane,      m_tvPane,
                m_remindersPane,  m_gamesPane, m_toolsDocumentsPane, m_generalToolsPane};
     // The vendor's pages get a page of ours when the site cannot be reached, not the engine's own.
     const QString offlinePage = s.appDir.path(u"\\Data\\Offline\\offline.html");
-    for (WebView *view : {m_navigationPane->WebBrowser1[0], m_musicPane->view, m_favoritesPane->WebBrowser6})
-        view->setOfflinePage(offlinePage);
+    m_navigationPane->useOfflinePage(offlinePage);
+    m_musicPane->useOfflinePage(offlinePage);
+    m_favoritesPane->useOfflinePage(offlinePage);
 
     // The views out of sight only note where they are sent until the window has first been
     // painted. The first tab's loads at once: the first page shown in a window changes how the
     // window is drawn, and the window would be made anew if that came after it is on the screen.
-    for (WebView *view : findChildren<WebView *>()) {
-        if (view != m_navigationPane->WebBrowser1[1])
-            view->holdLoads();
-    }
+    for (WebView *view : findChildren<WebView *>())
+        view->holdLoads();
+    m_navigationPane->releaseFirstTabLoads();
 
     for (int k = 0; k < 8; ++k) {
         m_panes[k]->setObjectName(QStringLiteral("Picture9(%1)").arg(k));
@@ -162,8 +160,8 @@ void Form1::defineSequences()
     m_startup.add(u"其他页面"_s, [this] { return navigateOtherViews(); });
     m_startup.add(u"窗口宽度"_s, [this] { return setStartWidth(); });
     m_startup.add(u"显示导航"_s, [this] { return showNavigationPane(); });
-    m_startup.add(u"翻译语言列表"_s, done([this] { m_toolsDocumentsPane->Frame2->fillLanguageLists(); }));
-    m_startup.add(u"网址收藏"_s, done([this] { m_favoritesPane->网址收藏(); }));
+    m_startup.add(u"翻译语言列表"_s, done([this] { m_toolsDocumentsPane->fillLanguageLists(); }));
+    m_startup.add(u"网址收藏"_s, done([this] { showFavorites(); }));
     m_startup.add(u"提醒列表读取"_s, done([this] { m_remindersPane->提醒列表读取(); }));
     m_startup.add(u"建立收藏按钮"_s, done([this] { m_favoritesPane->建立收藏按钮(); }));
     m_startup.add(u"搜索引擎列表"_s, done([nav] { nav->fillEngineList(); }));
@@ -172,7 +170,7 @@ void Form1::defineSequences()
     m_closing.add(u"提醒列表保存"_s, done([this] { m_remindersPane->提醒列表保存(); }));
     m_closing.add(u"RemoveTrayIcon"_s, done([this] { m_tray->RemoveTrayIcon(); }));
     // A translation still out would otherwise answer after the window has gone.
-    m_closing.add(u"中止翻译"_s, done([this] { m_toolsDocumentsPane->Frame2->abortTranslation(); }));
+    m_closing.add(u"中止翻译"_s, done([this] { m_toolsDocumentsPane->abortTranslation(); }));
 }
 
 QStringList Form1::load()
@@ -213,20 +211,32 @@ bool Form1::applyStoredColours()
 
 bool Form1::silenceOtherViews()
 {
-    for (WebView *view : {m_musicPane->view, m_tvPane->WebBrowser3, m_gamesPane->view,
-                          m_generalToolsPane->WebBrowser5, m_favoritesPane->WebBrowser6, m_counterView})
-        view->setSilent(true);
+    // Every view but the navigation pane's, which silences its local tabs itself and leaves the
+    // vendor's pages to report their errors.
+    for (WebView *view : findChildren<WebView *>()) {
+        if (!m_navigationPane->isAncestorOf(view))
+            view->setSilent(true);
+    }
     return true;
 }
 
 bool Form1::navigateOtherViews()
 {
-    m_musicPane->view->Navigate(m_vendor.MusicPlayerUrl);
-    m_gamesPane->view->Navigate(m_services.appDir.path(u"\\Data\\Games\\Game.html"));
+    m_musicPane->loadStartPage(m_vendor.MusicPlayerUrl);
+    m_gamesPane->loadStartPage(m_services.appDir.path(u"\\Data\\Games\\Game.html"));
     m_counterView->Navigate(m_vendor.VendorSiteBase + QStringLiteral("tj.html"));
-    m_generalToolsPane->WebBrowser5->Navigate(m_services.appDir.path(GeneralToolsPane::firstPage()));
+    m_generalToolsPane->loadStartPage();
     m_favoritesPane->navigateSitesPage(m_vendor.VendorSiteBase);
     return true;
+}
+
+void Form1::showFavorites()
+{
+    // The window is on the screen while a long list goes on filling.
+    if (!m_favoritesPane->网址收藏())
+        return;
+    show();
+    repaint();
 }
 
 bool Form1::setStartWidth()
@@ -348,7 +358,7 @@ void Form1::closeEvent(QCloseEvent *event)
 {
     // Unsaved note text comes first: the user may keep the program open, and then nothing of the
     // closing runs.
-    if (!m_toolsDocumentsPane->Notes->readyToClose()) {
+    if (!m_toolsDocumentsPane->readyToClose()) {
         m_restartAfterClose = false;
         event->ignore();
         return;

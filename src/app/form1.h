@@ -67,6 +67,7 @@ private:
     bool applyStoredColours();
     bool silenceOtherViews();
     bool navigateOtherViews();
+    void showFavorites();
     bool setStartWidth();
     bool showNavigationPane();
     bool showWindow();

@@ -30,7 +30,8 @@ constexpr int FirstButtonTop = 48;
 
 } // namespace
 
-GeneralToolsPane::GeneralToolsPane(const AppDir &appDir, Browser &browser, QWidget *parent) : QWidget(parent)
+GeneralToolsPane::GeneralToolsPane(const AppDir &appDir, Browser &browser, QWidget *parent)
+    : QWidget(parent), m_startPage(appDir.path(QStringView(buttons[0].page)))
 {
     Picture13 = new QWidget(this);
     Picture13->setObjectName(QStringLiteral("Picture13"));
@@ -47,11 +48,10 @@ GeneralToolsPane::GeneralToolsPane(const AppDir &appDir, Browser &browser, QWidg
         button->setGeometry(4, FirstButtonTop + i * (ButtonHeight + ButtonGap), ButtonWidth, ButtonHeight);
         const QString page = appDir.path(QStringView(buttons[i].page));
         connect(button, &QPushButton::clicked, this, [this, page] { WebBrowser5->Navigate(page); });
-        pageButtons[i] = button;
     }
 }
 
-QString GeneralToolsPane::firstPage()
+void GeneralToolsPane::loadStartPage()
 {
-    return QString::fromUtf16(buttons[0].page);
+    WebBrowser5->Navigate(m_startPage);
 }

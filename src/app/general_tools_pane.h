@@ -1,12 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
-
-#include <array>
 
 class AppDir;
 class Browser;
-class QPushButton;
 class WebView;
 
 // The pane of 综合工具: a column of buttons, each loading one local page into the view beside it.
@@ -16,11 +14,12 @@ class GeneralToolsPane final : public QWidget
 public:
     GeneralToolsPane(const AppDir &appDir, Browser &browser, QWidget *parent);
 
-    // The page the pane shows at start: that of its first button.
-    static QString firstPage();
+    // Loads the page of the first button, the one the pane shows at start.
+    void loadStartPage();
 
-    QWidget *Picture13;
-    // Command1, Command2, Command3, Command5, Command6, Command37, top to bottom.
-    std::array<QPushButton *, 6> pageButtons;
+private:
+    QWidget *Picture13; // the column of buttons
     WebView *WebBrowser5;
+
+    QString m_startPage;
 };

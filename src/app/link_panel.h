@@ -20,13 +20,13 @@ public:
     // the first entry that cannot be read.
     void 实用功能(const QString &cursorFile);
 
-    QWidget *Picture10; // heading strip
-    std::array<ClickableLabel *, 40> Label1;
-
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    QWidget *Picture10; // heading strip
+    std::array<ClickableLabel *, 40> Label1;
+
     void hover(int i);
     void open(int i);
 

@@ -119,6 +119,16 @@ void NavigationPane::fillEngineList()
     Picture11->fillEngineList();
 }
 
+void NavigationPane::useOfflinePage(const QString &localPagePath)
+{
+    WebBrowser1[0]->setOfflinePage(localPagePath);
+}
+
+void NavigationPane::releaseFirstTabLoads()
+{
+    WebBrowser1[1]->releaseLoads();
+}
+
 void NavigationPane::adjustLocalTabs()
 {
     // Whichever tab finished, every local tab is adjusted; the vendor's page, view 0, keeps its

@@ -36,15 +36,20 @@ public:
     void 实用功能();
     void fillEngineList();
 
+    // The vendor's page shows this local page when the site cannot be reached.
+    void useOfflinePage(const QString &localPagePath);
+    // Lets the view of the first tab load at once while the window holds the other views' loads.
+    void releaseFirstTabLoads();
+
+private:
+    void adjustLocalTabs();
+
     QTabWidget *SSTab1;
     // View n is shown on tab n - 1 for n = 1 ... 6; view 0, the vendor's page, on the last tab.
     std::array<WebView *, 7> WebBrowser1;
     LinkPanel *Picture7;
     SearchBar *Picture11;
     QPlainTextEdit *Text2; // the link text, out of sight
-
-private:
-    void adjustLocalTabs();
 
     AppDir m_appDir;
     MessageBoxes &m_messages;

@@ -10,7 +10,6 @@
 
 struct SystemToolButton
 {
-    QPushButton *SystemToolsFrame::*member;
     QStringView name;
     QStringView caption;
     SystemTool tool;
@@ -23,23 +22,15 @@ namespace {
 
 // In the order the grid is filled, row by row.
 constexpr std::array<SystemToolButton, 9> SystemToolButtons = {{
-    {&SystemToolsFrame::Command21, u"Command21", u"打开我的电脑", SystemTool::Computer, u"打开我的电脑",
-     u"文件管理器"},
-    {&SystemToolsFrame::Command22, u"Command22", u"打开IE浏览器", SystemTool::WebBrowser, u"打开网页",
-     u"网页浏览器"},
-    {&SystemToolsFrame::Command23, u"Command23", u"打开回收站", SystemTool::RecycleBin, u"打开回收站",
-     u"文件管理器"},
-    {&SystemToolsFrame::Command24, u"Command24", u"打开网上邻居", SystemTool::Network, u"打开网上邻居",
-     u"文件管理器"},
-    {&SystemToolsFrame::Command25, u"Command25", u"打开控制面板", SystemTool::ControlPanel, u"打开控制面板",
-     u"系统设置程序"},
-    {&SystemToolsFrame::Command26, u"Command26", u"打开屏幕分辨", SystemTool::DisplaySettings,
-     u"打开屏幕分辨率设置", u"显示设置程序"},
-    {&SystemToolsFrame::Command27, u"Command27", u"运行计算器", SystemTool::Calculator, u"运行计算器",
-     u"计算器程序"},
-    {&SystemToolsFrame::Command28, u"Command28", u"运行画图", SystemTool::Paint, u"运行画图", u"画图程序"},
-    {&SystemToolsFrame::Command29, u"Command29", u"运行CMD", SystemTool::Terminal, u"运行命令行",
-     u"终端程序"},
+    {u"Command21", u"打开我的电脑", SystemTool::Computer, u"打开我的电脑", u"文件管理器"},
+    {u"Command22", u"打开IE浏览器", SystemTool::WebBrowser, u"打开网页", u"网页浏览器"},
+    {u"Command23", u"打开回收站", SystemTool::RecycleBin, u"打开回收站", u"文件管理器"},
+    {u"Command24", u"打开网上邻居", SystemTool::Network, u"打开网上邻居", u"文件管理器"},
+    {u"Command25", u"打开控制面板", SystemTool::ControlPanel, u"打开控制面板", u"系统设置程序"},
+    {u"Command26", u"打开屏幕分辨", SystemTool::DisplaySettings, u"打开屏幕分辨率设置", u"显示设置程序"},
+    {u"Command27", u"运行计算器", SystemTool::Calculator, u"运行计算器", u"计算器程序"},
+    {u"Command28", u"运行画图", SystemTool::Paint, u"运行画图", u"画图程序"},
+    {u"Command29", u"运行CMD", SystemTool::Terminal, u"运行命令行", u"终端程序"},
 }};
 
 } // namespace
@@ -57,7 +48,6 @@ SystemToolsFrame::SystemToolsFrame(Launcher &launcher, MessageBoxes &messages, c
         button->setObjectName(row.name.toString());
         button->setFixedSize(81, 41);
         grid->addWidget(button, int(i / 3), int(i % 3));
-        this->*row.member = button;
         connect(button, &QPushButton::clicked, this, [this, &row] { start(row); });
     }
 }

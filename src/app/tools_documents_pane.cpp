@@ -5,21 +5,23 @@
 #include "platform/pane_geometry.h"
 #include "translate/translation_panel.h"
 
-ToolsDocumentsPane::ToolsDocumentsPane(SystemToolsFrame *frame, QWidget *parent)
-    : QWidget(parent), Frame3(frame)
+ToolsDocumentsPane::ToolsDocumentsPane(SystemToolsFrame *frame, NotesPanel *notes,
+                                       TranslationPanel *translator, QWidget *parent)
+    : QWidget(parent), Frame3(frame), Notes(notes), Frame2(translator)
 {
     // Bottom right, leaving the rest of the pane to the notes and the translator.
     Frame3->setParent(this);
     Frame3->adjustSize();
     const QSize pane = PaneGeometry::PaneSize;
     Frame3->move(pane.width() - Frame3->width() - 12, pane.height() - Frame3->height() - 8);
-}
 
-void ToolsDocumentsPane::placeNotes(NotesPanel *notes)
-{
-    Notes = notes;
+    // The notebook takes the left of the pane, from top to bottom.
     Notes->setParent(this);
     Notes->move(12, 4);
+
+    // The translator stands above the frame of system tools, as wide as it.
+    Frame2->setParent(this);
+    Frame2->setGeometry(Frame3->x(), 4, Frame3->width(), Frame3->y() - 4 - 6);
 }
 
 void ToolsDocumentsPane::reloadNoteList()
@@ -27,9 +29,17 @@ void ToolsDocumentsPane::reloadNoteList()
     Notes->dq();
 }
 
-void ToolsDocumentsPane::placeTranslator(TranslationPanel *translator)
+bool ToolsDocumentsPane::readyToClose()
 {
-    Frame2 = translator;
-    Frame2->setParent(this);
-    Frame2->setGeometry(Frame3->x(), 4, Frame3->width(), Frame3->y() - 4 - 6);
+    return Notes->readyToClose();
+}
+
+void ToolsDocumentsPane::fillLanguageLists()
+{
+    Frame2->fillLanguageLists();
+}
+
+void ToolsDocumentsPane::abortTranslation()
+{
+    Frame2->abortTranslation();
 }

@@ -11,17 +11,21 @@ class ToolsDocumentsPane final : public QWidget
 {
     Q_OBJECT
 public:
-    ToolsDocumentsPane(SystemToolsFrame *frame, QWidget *parent);
+    // Takes the three over as its children.
+    ToolsDocumentsPane(SystemToolsFrame *frame, NotesPanel *notes, TranslationPanel *translator,
+                       QWidget *parent);
 
-    SystemToolsFrame *const Frame3; // 其他工具
-
-    // The notebook takes the left of the pane, from top to bottom.
-    void placeNotes(NotesPanel *notes);
     // Empties the note list and loads it again from the index.
     void reloadNoteList();
-    NotesPanel *Notes = nullptr;
+    // Before the program closes: false when unsaved note text keeps it open.
+    bool readyToClose();
+    // The start-up step of the translator: both lists filled, Chinese to English.
+    void fillLanguageLists();
+    // Gives up the translation that is out, so that no reply turns up once the window has closed.
+    void abortTranslation();
 
-    // The translator stands above the frame of system tools, as wide as it.
-    void placeTranslator(TranslationPanel *translator);
-    TranslationPanel *Frame2 = nullptr; // 在线翻译
+private:
+    SystemToolsFrame *const Frame3; // 其他工具
+    NotesPanel *const Notes;
+    TranslationPanel *const Frame2; // 在线翻译
 };

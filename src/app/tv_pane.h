@@ -20,6 +20,7 @@ public:
     void blank();
     void hideView();
 
+private:
     WebView *WebBrowser3;
     QWidget *Picture14;      // the cover
     AlphaImage *AlphaImage4; // its picture

@@ -11,3 +11,13 @@ WebPane::WebPane(Browser &browser, const QString &viewName, Body body, QWidget *
     if (body == Body::FittedToTheView)
         connect(view, &WebView::DocumentComplete, this, [this] { fitBodyToView(*view); });
 }
+
+void WebPane::loadStartPage(const QString &address)
+{
+    view->Navigate(address);
+}
+
+void WebPane::useOfflinePage(const QString &localPagePath)
+{
+    view->setOfflinePage(localPagePath);
+}

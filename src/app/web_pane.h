@@ -18,5 +18,10 @@ public:
 
     WebPane(Browser &browser, const QString &viewName, Body body, QWidget *parent);
 
+    void loadStartPage(const QString &address);
+    // The view shows this local page when the address cannot be reached.
+    void useOfflinePage(const QString &localPagePath);
+
+private:
     WebView *const view;
 };

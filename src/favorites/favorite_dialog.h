@@ -32,6 +32,7 @@ public:
     // The entry as typed; complete once the dialog has accepted.
     Favorite favorite() const;
 
+private:
     QLabel *Label1;        // 名称：
     QLineEdit *Text2;      // the name
     QLabel *Label2;        // 网址：
@@ -47,7 +48,6 @@ public:
     QPushButton *Command2; // 放弃
     QStatusBar *S1;        // the dialog's messages, in its second panel
 
-private:
     void showType(const QRadioButton *option, const QLabel *picture);
     void keepNameOnOneLine();
     void confirm();

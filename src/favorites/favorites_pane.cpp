@@ -80,24 +80,24 @@ void FavoritesPane::navigateSitesPage(const QString &vendorSiteBase)
     WebBrowser6->Navigate(vendorSiteBase + QStringLiteral("html/wz.html"));
 }
 
-void FavoritesPane::网址收藏()
+bool FavoritesPane::网址收藏()
 {
     m_filling.finish();
     const FavoritesFile::Loaded loaded = m_file.load();
     switch (loaded.outcome) {
     case FavoritesFile::Loaded::Outcome::NoCount:
-        return;
+        return false;
     case FavoritesFile::Loaded::Outcome::Unreadable:
         m_messages.warning(QStringLiteral("无法读取收藏文件 numlist.cfg（%1），收藏列表暂时是空的。\n"
                                           "为免覆盖其中原有的网址，本次运行不会写入这个文件："
                                           "这期间添加、修改和删除的网址都不会保存。")
                                .arg(loaded.reason));
-        return;
+        return false;
     case FavoritesFile::Loaded::Outcome::Damaged:
         m_messages.warning(QStringLiteral("收藏文件 numlist.cfg 已损坏，收藏列表暂时是空的。\n"
                                           "为免覆盖其中原有的网址，本次运行不会改动这个文件："
                                           "这期间添加、修改和删除的网址都不会保存。"));
-        return;
+        return false;
     case FavoritesFile::Loaded::Outcome::Entries:
         break;
     }
@@ -105,9 +105,13 @@ void FavoritesPane::网址收藏()
     m_loaded = loaded.entries;
     m_fillAt = ListView1->count();
     m_filling.start(m_loaded.size());
-    window()->show();
-    window()->repaint();
     turnLabelEditingOff();
+    return true;
+}
+
+void FavoritesPane::useOfflinePage(const QString &localPagePath)
+{
+    WebBrowser6->setOfflinePage(localPagePath);
 }
 
 bool FavoritesPane::网址保存()

@@ -28,9 +28,10 @@ public:
 
     void navigateSitesPage(const QString &vendorSiteBase);
 
-    // Appends the entries of numlist.cfg to the list, then shows the window. A long list goes on
-    // filling a chunk at a time once this returns; every command of the pane waits for its end.
-    void 网址收藏();
+    // Appends the entries of numlist.cfg to the list; true when the file gave entries, which the
+    // window then shows. A long list goes on filling a chunk at a time once this returns; every
+    // command of the pane waits for its end.
+    bool 网址收藏();
     // Writes the list's entries to numlist.cfg; false, the user told, when they could not be kept.
     bool 网址保存();
     // Appends the add-more entry at the end of the list.
@@ -41,15 +42,21 @@ public:
     // The entry an item of the list stands for: its address, name and type sub-items.
     static Favorite entryOf(const QListWidgetItem &item);
 
-    QListWidget *ListView1;          // the favourites
-    std::array<QIcon, 3> ImageList1; // pictures 1 综合类型, 2 影音娱乐, 3 添加更多
-    QMenu *sc;                       // 收藏菜单
-    WebView *WebBrowser6;            // the vendor's page of sites
+    // The pictures the entries are shown with: 1 综合类型, 2 影音娱乐, 3 添加更多.
+    const std::array<QIcon, 3> &pictures() const { return ImageList1; }
+
+    // The vendor's page of sites shows this local page when the site cannot be reached.
+    void useOfflinePage(const QString &localPagePath);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QListWidget *ListView1;          // the favourites
+    std::array<QIcon, 3> ImageList1; // pictures 1 综合类型, 2 影音娱乐, 3 添加更多
+    QMenu *sc;                       // 收藏菜单
+    WebView *WebBrowser6;            // the vendor's page of sites
+
     // Delete and Enter on the selected entry act as the menu's delete and a double-click; false
     // for any other key, or with nothing selected.
     bool takeKey(QKeyEvent &key);

@@ -54,6 +54,10 @@ public:
     static QString textFilesFilter(); // 文档文件(*.txt)
     static QString anyFilesFilter();  // 文档文件(*.txt) and 所有文件(*.*)
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     QGroupBox *Frame5;      // 记事列表
     QListWidget *List1;     // note titles
     QPushButton *Command36; // 刷新
@@ -73,10 +77,6 @@ public:
     QMenu *ys;              // 颜色设置: 文字颜色, 背景颜色
     QMenu *jscd;            // the note list's menu: 打开记事文件夹
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void buildControls();
     QPushButton *addButton(QWidget *parent, const char *name, const char *caption, const char *tip,
                            const QRect &place);

@@ -129,6 +129,11 @@ ReminderDialog::ReminderDialog(Purpose purpose, MessageBoxes &messages, const Cl
         showLabels(TimeLabels::ofNewReminder(clock.now()));
 }
 
+void ReminderDialog::setContent(const QString &content)
+{
+    Text3->setPlainText(content);
+}
+
 void ReminderDialog::fill(const ReminderRow &row)
 {
     showLabels(TimeLabels::ofTimeText(row.sj1));

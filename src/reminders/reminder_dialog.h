@@ -36,7 +36,14 @@ public:
     // Shows the reminder to modify: its time split into the labels and boxes, its content and its
     // note (an empty box for "暂无").
     void fill(const ReminderRow &row);
+    // Puts a ready-made text into the content box.
+    void setContent(const QString &content);
 
+Q_SIGNALS:
+    // The reminder as the dialog holds it, its xh left to the list it goes into.
+    void confirmed(const ReminderRow &row);
+
+private:
     QGroupBox *Frame1; // 请选择日期：
     QCalendarWidget *MonthView1;
     QLabel *Label3;              // the date
@@ -53,11 +60,6 @@ public:
     QLineEdit *Text4;            // the note
     QPushButton *Command1;       // 创建提醒 or 修改提醒
 
-Q_SIGNALS:
-    // The reminder as the dialog holds it, its xh left to the list it goes into.
-    void confirmed(const ReminderRow &row);
-
-private:
     void showLabels(const TimeLabels &labels);
     void chooseHour(const QString &text);
     void chooseMinute(const QString &text);

@@ -230,12 +230,12 @@ void RemindersPane::openNewDialogWith(const QString &content)
 {
     // A dialog already open without blocking cannot turn modal; it takes the text where it stands.
     if (m_newDialog) {
-        m_newDialog->Text3->setPlainText(content);
+        m_newDialog->setContent(content);
         bringToFront(*m_newDialog);
         return;
     }
     ReminderDialog *dialog = newDialog();
-    dialog->Text3->setPlainText(content);
+    dialog->setContent(content);
     dialog->exec();
 }
 

@@ -57,6 +57,10 @@ public:
     // The reminder a row of the list stands for.
     static ReminderRow rowOf(const QTreeWidgetItem &item);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     QPushButton *Command7;  // 新建提醒
     QPushButton *Command8;  // 清空提醒
     QPushButton *Command11; // the clock
@@ -74,10 +78,6 @@ public:
     QMenu *txcd;    // 提醒菜单
     QTimer *Timer1; // single shot, re-armed at every tick for the start of the next second
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     QPushButton *presetButton(const char *name, const char *caption, int top, int height);
     void openNewDialog();
     void openNewDialogWith(const QString &content);

@@ -28,12 +28,12 @@ public:
     // The GBK percent-encoded form of Text1, kept up to date with every change of the text.
     QString encodedQuery() const { return m_encodedQuery; }
 
+private:
     AlphaImage *const AlphaImage3; // the chosen engine's logo
     QComboBox *const Combo3;       // the engines
     QLineEdit *const Text1;        // the query
     QPushButton *const Command4;   // 淘宝, then the chosen engine's caption
 
-private:
     void chooseEngine(int index);
     void keepChosenEngine(int index);
     void search();

@@ -67,7 +67,7 @@ TranslationPanel::~TranslationPanel() = default;
 void TranslationPanel::fillLanguageLists()
 {
     ResultContent->clear();
-    langCodes = languageCodes();
+    m_langCodes = languageCodes();
     for (QComboBox *list : {Combo1, Combo2}) {
         list->clear();
         list->addItems({QStringLiteral("中文"), QStringLiteral("英语")});
@@ -106,8 +106,8 @@ void TranslationPanel::translate()
         m_messages.information(QStringLiteral("请输入您要转换的字符后在进行转换!"));
         return;
     }
-    const QString source = langCodes.value(Combo1->currentIndex());
-    const QString target = langCodes.value(Combo2->currentIndex());
+    const QString source = m_langCodes.value(Combo1->currentIndex());
+    const QString target = m_langCodes.value(Combo2->currentIndex());
     const HttpRequest::Limits limits{m_settings.replyTimeout, m_settings.maxReplyBytes};
     if (text.size() < QuickRequestLimit) {
         send(XmlHttpGet(m_http, quickRequestUrl(m_settings.host, text, source, target), limits), false);

@@ -30,6 +30,7 @@ public:
     // Gives up the request that is out, so that no reply turns up once the window has closed.
     void abortTranslation();
 
+private:
     QPlainTextEdit *SourceContent; // 原文
     QPlainTextEdit *ResultContent; // 译文
     QLabel *Label2;                // 翻译类型:
@@ -37,9 +38,8 @@ public:
     QLabel *Label3;                // 转换为:
     QComboBox *Combo2;             // the target language
     QPushButton *Command20;        // 开始互译
-    QStringList langCodes;         // indexed by a list position
+    QStringList m_langCodes;       // indexed by a list position
 
-private:
     void combo1Click();
     void combo2Click();
     void translate();

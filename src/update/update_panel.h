@@ -35,11 +35,11 @@ public:
                 QWidget *parent, std::chrono::milliseconds timeout = DefaultTimeout);
     ~UpdatePanel() override;
 
+private:
     QLabel *Label12;       // 程序最新版本为：…
     QPushButton *Command9; // 检测更新
     QTimer *Timer2;        // the start-up check
 
-private:
     enum class Check
     {
         Startup,

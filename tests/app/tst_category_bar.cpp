@@ -30,12 +30,13 @@ WebView *view(const Form1 &form, const char *name)
 
 void point(Form1 &form, int k)
 {
-    QTest::mouseMove(bar(form)->AlphaImage1[k], QPoint(20, 20));
+    QTest::mouseMove(namedChild<AlphaImage>(*bar(form), QStringLiteral("AlphaImage1(%1)").arg(k)),
+                     QPoint(20, 20));
 }
 
 void clickHighlight(Form1 &form)
 {
-    QTest::mouseClick(bar(form)->AlphaImage2, Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mouseClick(namedChild<AlphaImage>(*bar(form), "AlphaImage2"), Qt::LeftButton, {}, QPoint(30, 30));
 }
 
 int visiblePane(const Form1 &form)
@@ -76,23 +77,26 @@ private Q_SLOTS:
     void captionsUnderTheIcons()
     {
         QStringList captions;
-        for (const QLabel *label : bar(*m_form)->captions)
-            captions.append(label->text());
+        for (int k = 0; k < CategoryBar::Count; ++k) // Label4 ... Label11
+            captions.append(namedChild<QLabel>(*bar(*m_form), QStringLiteral("Label%1").arg(k + 4))->text());
         QCOMPARE(captions, QStringList({"综合导航", "在线音乐", "网址收藏", "定时提醒", "网络电视",
                                         "工具文档", "游戏娱乐", "综合工具"}));
-        QCOMPARE(bar(*m_form)->AlphaImage1[5]->size(), QSize(62, 62));
-        QCOMPARE(bar(*m_form)->AlphaImage1[3]->geometry(), QRect(280, 16, 70, 70));
+        QCOMPARE(namedChild<AlphaImage>(*bar(*m_form), QStringLiteral("AlphaImage1(%1)").arg(5))->size(),
+                 QSize(62, 62));
+        QCOMPARE(namedChild<AlphaImage>(*bar(*m_form), QStringLiteral("AlphaImage1(%1)").arg(3))->geometry(),
+                 QRect(280, 16, 70, 70));
     }
 
     void highlightFollowsThePointer()
     {
         CategoryBar *categories = bar(*m_form);
         QVERIFY(!categories->PointedCategory());
-        QVERIFY(categories->AlphaImage2->x() >= m_form->width());
+        QVERIFY(namedChild<AlphaImage>(*categories, "AlphaImage2")->x() >= m_form->width());
         point(*m_form, 6);
         QCOMPARE(categories->PointedCategory(), 6);
-        QCOMPARE(categories->AlphaImage2->pos(), categories->AlphaImage1[6]->pos());
-        QVERIFY(categories->AlphaImage2->isVisible());
+        QCOMPARE(namedChild<AlphaImage>(*categories, "AlphaImage2")->pos(),
+                 namedChild<AlphaImage>(*categories, QStringLiteral("AlphaImage1(%1)").arg(6))->pos());
+        QVERIFY(namedChild<AlphaImage>(*categories, "AlphaImage2")->isVisible());
     }
 
     void clickWithoutPointedCategoryOnlyBlanksTheTv()
@@ -163,7 +167,7 @@ private Q_SLOTS:
         QCOMPARE(::pane(*m_form, p)->pos(), QPoint(-8, 112));
         QCOMPARE(namedChild<QTabWidget>(*m_form, "SSTab1")->currentIndex(), tab);
         QVERIFY(!bar(*m_form)->PointedCategory());
-        QVERIFY(bar(*m_form)->AlphaImage2->x() >= m_form->width());
+        QVERIFY(namedChild<AlphaImage>(*bar(*m_form), "AlphaImage2")->x() >= m_form->width());
     }
 
     // The key reaches the window from the controls that take keys for themselves: the search box

@@ -133,6 +133,26 @@ private Q_SLOTS:
         }
     }
 
+    // Before the window is first painted only the first tab loads; the other views wait.
+    void onlyTheFirstTabLoadsBeforeTheFirstPaint()
+    {
+        Form1Fixture fixture;
+        Form1 &form = fixture.build();
+        for (const StepSequence::Step &step : form.startupSequence().steps()) {
+            QVERIFY2(step.run(), qPrintable(step.name));
+            if (step.name == u"导航页面"_s)
+                break;
+        }
+        QVERIFY(!form.isVisible());
+        WebView *first = namedChild<WebView>(form, "WebBrowser1(1)");
+        QVERIFY(waitForPage(first, QUrl::fromLocalFile(fixture.dir.path(u"\\Data\\Nav1\\DH1.htm"))));
+        for (int n = 2; n <= 5; ++n) {
+            const WebView *view = namedChild<WebView>(form, QStringLiteral("WebBrowser1(%1)").arg(n));
+            QVERIFY(!view->requestedAddress().isEmpty());
+            QVERIFY2(view->url().isEmpty(), qPrintable(view->url().toString()));
+        }
+    }
+
     // The views load once the window has first been painted; a window hidden before that, by
     // the boss key at once, still gets its pages.
     void pagesLoadAlsoWhenTheWindowIsHiddenBeforeItsFirstPaint()
@@ -243,8 +263,8 @@ private Q_SLOTS:
         QVERIFY(namedChild<QWidget>(form, "WebBrowser7")->x() >= form.width());
 
         const SearchBar *search = namedChild<SearchBar>(form, "Picture11");
-        QCOMPARE(search->Combo3->currentText(), QStringLiteral("淘宝"));
-        QCOMPARE(search->Command4->text(), QStringLiteral("淘宝"));
+        QCOMPARE(namedChild<QComboBox>(*search, "Combo3")->currentText(), QStringLiteral("淘宝"));
+        QCOMPARE(namedChild<QPushButton>(*search, "Command4")->text(), QStringLiteral("淘宝"));
     }
 
     void skinIsAttachedThenAdjustedOnce()
@@ -275,10 +295,12 @@ private Q_SLOTS:
                           "Caption1=\xCC\xEC\xC6\xF8Left url1=http://b.cn/link\r\n");
         Form1 &form = fixture.build();
         form.load();
-        const auto &labels = namedChild<LinkPanel>(form, "Picture7")->Label1;
-        QCOMPARE(labels[0]->text(), QStringLiteral("实用"));
-        QCOMPARE(labels[1]->text(), QStringLiteral("天气"));
-        QCOMPARE(labels[2]->text(), QStringLiteral("等待添加"));
+        const auto link = [&](int i) {
+            return namedChild<ClickableLabel>(form, QStringLiteral("Label1(%1)").arg(i))->text();
+        };
+        QCOMPARE(link(0), QStringLiteral("实用"));
+        QCOMPARE(link(1), QStringLiteral("天气"));
+        QCOMPARE(link(2), QStringLiteral("等待添加"));
         QVERIFY(namedChild<QPlainTextEdit>(form, "Text2")->toPlainText().startsWith("Caption0="));
     }
 
@@ -290,8 +312,10 @@ private Q_SLOTS:
         const QStringList failed = form.load();
         QCOMPARE(failed, QStringList({"打开链接文件", "读取链接文件"}));
         QVERIFY(namedChild<QPlainTextEdit>(form, "Text2")->toPlainText().isEmpty());
-        for (const QLabel *label : namedChild<LinkPanel>(form, "Picture7")->Label1)
-            QCOMPARE(label->text(), QStringLiteral("等待添加"));
+        const auto *links = namedChild<LinkPanel>(form, "Picture7");
+        for (int i = 0; i < 40; ++i)
+            QCOMPARE(namedChild<ClickableLabel>(*links, QStringLiteral("Label1(%1)").arg(i))->text(),
+                     QStringLiteral("等待添加"));
         // The steps after the failed ones still ran.
         QCOMPARE(namedChild<QComboBox>(form, "Combo3")->count(), 5);
         QVERIFY(form.isVisible());
@@ -318,9 +342,9 @@ private Q_SLOTS:
         Form1 &again = fixture.build();
         again.load();
         const SearchBar *search = namedChild<SearchBar>(again, "Picture11");
-        QCOMPARE(search->Combo3->currentText(), u"谷歌"_s);
-        QCOMPARE(search->Command4->text(), u"Google"_s);
-        const QImage logo = search->AlphaImage3->picture().toImage();
+        QCOMPARE(namedChild<QComboBox>(*search, "Combo3")->currentText(), u"谷歌"_s);
+        QCOMPARE(namedChild<QPushButton>(*search, "Command4")->text(), u"Google"_s);
+        const QImage logo = namedChild<AlphaImage>(*search, "AlphaImage3")->picture().toImage();
         QCOMPARE(logo, QImage(fixture.dir.path(u"\\Data\\sc\\3.gif")).convertToFormat(logo.format()));
         QVERIFY(logo != QImage(fixture.dir.path(u"\\Data\\sc\\4.gif")).convertToFormat(logo.format()));
         QCOMPARE(fixture.dir.read(u"\\vlbr.ini"), "[Information]\r\n\xCB\xD1\xCB\xF7\xD2\xFD\xC7\xE6=3\r\n");

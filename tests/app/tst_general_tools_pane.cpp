@@ -1,6 +1,7 @@
 #include "app/general_tools_pane.h"
 #include "platform/browser.h"
 #include "platform/web_view.h"
+#include "support/named_child.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
@@ -24,7 +25,10 @@ private Q_SLOTS:
         GeneralToolsPane pane(m_dir.appDir(), m_browser, nullptr);
         QStringList names, captions;
         int lastTop = -1;
-        for (const QPushButton *button : pane.pageButtons) {
+        // Top to bottom in the order they were made.
+        const auto buttons = namedChild<QWidget>(pane, "Picture13")->findChildren<QPushButton *>();
+        QCOMPARE(buttons.size(), 6);
+        for (const QPushButton *button : buttons) {
             names.append(button->objectName());
             captions.append(button->text());
             QCOMPARE(button->size(), QSize(153, 33));
@@ -61,14 +65,14 @@ private Q_SLOTS:
         GeneralToolsPane pane(m_dir.appDir(), m_browser, nullptr);
         pane.show();
         // A button pressed while another page is still loading replaces that load.
-        pane.WebBrowser5->Navigate(m_dir.path(u"\\Data\\Games\\Game.html"));
+        namedChild<WebView>(pane, "WebBrowser5")->Navigate(m_dir.path(u"\\Data\\Games\\Game.html"));
         QTest::mouseClick(pane.findChild<QPushButton *>(button), Qt::LeftButton);
         const QUrl expected = QUrl::fromLocalFile(m_dir.path(page));
         bool loaded = false;
-        connect(pane.WebBrowser5, &WebView::DocumentComplete, this,
-                [&] { loaded = loaded || pane.WebBrowser5->url() == expected; });
+        connect(namedChild<WebView>(pane, "WebBrowser5"), &WebView::DocumentComplete, this,
+                [&] { loaded = loaded || namedChild<WebView>(pane, "WebBrowser5")->url() == expected; });
         QVERIFY(waitUntil([&] { return loaded; }));
-        QCOMPARE(pane.WebBrowser5->url(), expected);
+        QCOMPARE(namedChild<WebView>(pane, "WebBrowser5")->url(), expected);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "platform/browser.h"
 #include "platform/clickable_label.h"
 #include "platform/program_font.h"
+#include "support/named_child.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_message_boxes.h"
 #include "support/test_main.h"
@@ -32,11 +33,15 @@ private Q_SLOTS:
         QPlainTextEdit linkText(text);
         LinkPanel panel(linkText, m_browser, nullptr);
         panel.实用功能(QStringLiteral(VELBRIN_DATA_DIR "/hand0.cur"));
-        QCOMPARE(panel.Label1[11]->text(), QStringLiteral("name11"));
+        QCOMPARE(namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(11))->text(),
+                 QStringLiteral("name11"));
         for (int i = 12; i < 40; ++i)
-            QCOMPARE(panel.Label1[i]->text(), QStringLiteral("等待添加"));
-        QCOMPARE(panel.Label1[11]->cursor().shape(), Qt::BitmapCursor);
-        QVERIFY(panel.Label1[12]->cursor().shape() != Qt::BitmapCursor);
+            QCOMPARE(namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(i))->text(),
+                     QStringLiteral("等待添加"));
+        QCOMPARE(namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(11))->cursor().shape(),
+                 Qt::BitmapCursor);
+        QVERIFY(namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(12))->cursor().shape() !=
+                Qt::BitmapCursor);
     }
 
     void layoutOfTheLinks()
@@ -44,23 +49,35 @@ private Q_SLOTS:
         QPlainTextEdit linkText;
         LinkPanel panel(linkText, m_browser, nullptr);
         panel.resize(195, 412); // as the navigation pane places it
-        QCOMPARE(panel.Label1[0]->parentWidget(), panel.Picture10);
-        QVERIFY(!panel.Label1[0]->isEnabled());
-        QCOMPARE(panel.Label1[1]->pos(), QPoint(8, 88));
-        QCOMPARE(panel.Label1[3]->pos(), QPoint(136, 88));
-        QCOMPARE(panel.Label1[4]->pos(), QPoint(8, 112));
-        QCOMPARE(panel.Label1[39]->pos(), QPoint(136, 88 + 24 * 12));
+        QCOMPARE(namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(0))->parentWidget(),
+                 namedChild<QWidget>(panel, "Picture10"));
+        QVERIFY(!namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(0))->isEnabled());
+        QCOMPARE(namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(1))->pos(),
+                 QPoint(8, 88));
+        QCOMPARE(namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(3))->pos(),
+                 QPoint(136, 88));
+        QCOMPARE(namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(4))->pos(),
+                 QPoint(8, 112));
+        QCOMPARE(namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(39))->pos(),
+                 QPoint(136, 88 + 24 * 12));
         // Every link lies whole inside the panel, and no two links overlap.
         for (int i = 1; i < 40; ++i) {
-            const QRect link = panel.Label1[i]->geometry();
+            const QRect link =
+                namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(i))->geometry();
             QVERIFY2(panel.rect().contains(link), qPrintable(QString::number(i)));
             for (int j = 1; j < i; ++j)
-                QVERIFY2(!link.intersects(panel.Label1[j]->geometry()),
-                         qPrintable(QStringLiteral("%1 %2").arg(i).arg(j)));
+                QVERIFY2(
+                    !link.intersects(
+                        namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(j))->geometry()),
+                    qPrintable(QStringLiteral("%1 %2").arg(i).arg(j)));
         }
-        QVERIFY(panel.Picture10->rect().contains(panel.Label1[0]->geometry()));
-        for (const QLabel *label : panel.Label1)
-            QCOMPARE(label->text(), QStringLiteral("等待添加"));
+        QVERIFY(namedChild<QWidget>(panel, "Picture10")
+                    ->rect()
+                    .contains(
+                        namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(0))->geometry()));
+        for (int i = 0; i < 40; ++i)
+            QCOMPARE(namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(i))->text(),
+                     QStringLiteral("等待添加"));
     }
 
     // The rendered link, not its font flag: the underline needs room below the text to show.
@@ -75,7 +92,7 @@ private Q_SLOTS:
         panel.实用功能(QString());
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
-        ClickableLabel *link = panel.Label1[4];
+        ClickableLabel *link = namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(4));
         const auto longestRedRun = [](const QImage &image) {
             int longest = 0;
             for (int y = 0; y < image.height(); ++y) {
@@ -104,7 +121,7 @@ private Q_SLOTS:
         panel.实用功能(QString());
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
-        ClickableLabel *link = panel.Label1[1];
+        ClickableLabel *link = namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(1));
         QLabel written(QStringLiteral("<b>B</b>&amp;"), &panel);
         written.setTextFormat(Qt::PlainText);
         written.setGeometry(link->geometry().translated(0, 200));
@@ -120,10 +137,13 @@ private Q_SLOTS:
         QPlainTextEdit linkText(entries(40));
         LinkPanel panel(linkText, m_browser, nullptr);
         panel.show();
-        QTest::mouseClick(panel.Label1[5], Qt::RightButton);
-        QTest::mouseClick(panel.Label1[5], Qt::MiddleButton);
+        QTest::mouseClick(namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(5)),
+                          Qt::RightButton);
+        QTest::mouseClick(namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(5)),
+                          Qt::MiddleButton);
         QVERIFY(m_launcher.started.isEmpty());
-        QTest::mouseClick(panel.Label1[5], Qt::LeftButton);
+        QTest::mouseClick(namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(5)),
+                          Qt::LeftButton);
         QCOMPARE(m_launcher.started.size(), 1);
         QCOMPARE(m_launcher.started[0], m_commands.openAddress("http://s5.cn/").value());
     }
@@ -133,7 +153,8 @@ private Q_SLOTS:
         QPlainTextEdit linkText("url0=a url1=http://b.cn/");
         LinkPanel panel(linkText, m_browser, nullptr);
         panel.show();
-        QTest::mouseClick(panel.Label1[1], Qt::LeftButton);
+        QTest::mouseClick(namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(1)),
+                          Qt::LeftButton);
         QVERIFY(m_launcher.started.isEmpty());
         QVERIFY(m_messages.shown.isEmpty());
     }
@@ -152,17 +173,19 @@ private Q_SLOTS:
             return !label->font().underline() &&
                    label->palette().color(QPalette::WindowText).rgb() == qRgb(0, 0, 0);
         };
-        QTest::mouseMove(panel.Label1[2], QPoint(5, 5));
-        QVERIFY(isHovered(panel.Label1[2]));
-        QTest::mouseMove(panel.Label1[7], QPoint(5, 5));
-        QVERIFY(isHovered(panel.Label1[7]));
-        QVERIFY(isNormal(panel.Label1[2]));
+        QTest::mouseMove(namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(2)),
+                         QPoint(5, 5));
+        QVERIFY(isHovered(namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(2))));
+        QTest::mouseMove(namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(7)),
+                         QPoint(5, 5));
+        QVERIFY(isHovered(namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(7))));
+        QVERIFY(isNormal(namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(2))));
         // The heading strip changes nothing; the background puts every link back.
-        QTest::mouseMove(panel.Picture10, QPoint(5, 5));
-        QVERIFY(isHovered(panel.Label1[7]));
+        QTest::mouseMove(namedChild<QWidget>(panel, "Picture10"), QPoint(5, 5));
+        QVERIFY(isHovered(namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(7))));
         QTest::mouseMove(&panel, QPoint(4, 400));
         for (int i = 1; i < 40; ++i)
-            QVERIFY(isNormal(panel.Label1[i]));
+            QVERIFY(isNormal(namedChild<ClickableLabel>(panel, QStringLiteral("Label1(%1)").arg(i))));
     }
 };
 

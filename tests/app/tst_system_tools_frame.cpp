@@ -1,6 +1,7 @@
 #include "app/system_tools_frame.h"
 
 #include "support/fake_services.h"
+#include "support/named_child.h"
 #include "support/test_main.h"
 
 #include <QFile>
@@ -54,9 +55,9 @@ void TestSystemToolsFrame::buttonsFillTheGridRowByRow()
     const QStringList captions = {u"打开我的电脑"_s, u"打开IE浏览器"_s, u"打开回收站"_s,
                                   u"打开网上邻居"_s, u"打开控制面板"_s, u"打开屏幕分辨"_s,
                                   u"运行计算器"_s,   u"运行画图"_s,     u"运行CMD"_s};
-    const QList<QPushButton *> members = {f.frame.Command21, f.frame.Command22, f.frame.Command23,
-                                          f.frame.Command24, f.frame.Command25, f.frame.Command26,
-                                          f.frame.Command27, f.frame.Command28, f.frame.Command29};
+    QList<QPushButton *> members; // Command21 ... Command29
+    for (int n = 21; n <= 29; ++n)
+        members.append(namedChild<QPushButton>(f.frame, u"Command%1"_s.arg(n)));
     auto *grid = qobject_cast<QGridLayout *>(f.frame.layout());
     QVERIFY(grid);
     QCOMPARE(grid->rowCount(), 3);
@@ -108,7 +109,7 @@ void TestSystemToolsFrame::startsTheInstalledTool()
     const QList<LaunchCommand> calculators = f.candidates(SystemTool::Calculator);
     f.install(calculators.last().program);
     f.install(calculators[1].program);
-    f.frame.Command27->click();
+    namedChild<QPushButton>(f.frame, "Command27")->click();
     QCOMPARE(f.launcher.started, QList<LaunchCommand>{calculators[1]});
     QVERIFY(f.messages.shown.isEmpty());
 }
@@ -118,7 +119,7 @@ void TestSystemToolsFrame::withoutTheToolSaysSo()
     Fixture f;
     if (f.services.commands.table().toolLookup == PlatformCommands::ToolLookup::AsWritten)
         QSKIP("This platform runs its own command lines, which are always there.");
-    f.frame.Command27->click();
+    namedChild<QPushButton>(f.frame, "Command27")->click();
     QVERIFY(f.launcher.started.isEmpty());
     QCOMPARE(f.messages.texts(), QStringList{u"无法运行计算器：系统中没有找到可用的计算器程序。"_s});
     QCOMPARE(f.messages.shown.first().form, MessageBoxes::Form::Warning);
@@ -130,7 +131,7 @@ void TestSystemToolsFrame::failedStartSaysSo()
     const QString paint = f.candidates(SystemTool::Paint).first().program;
     f.install(paint);
     f.launcher.succeeds = false;
-    f.frame.Command28->click();
+    namedChild<QPushButton>(f.frame, "Command28")->click();
     QCOMPARE(f.launcher.started.size(), 1);
     QCOMPARE(f.messages.texts(), QStringList{u"无法运行画图：程序“%1”未能启动。"_s.arg(paint)});
 }

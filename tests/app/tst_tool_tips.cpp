@@ -65,12 +65,15 @@ private Q_SLOTS:
         QFETCH(int, category);
         QFETCH(QString, tip);
         CategoryBar *bar = namedChild<CategoryBar>(*m_form, "CategoryBar");
-        const QPoint place = centreOf(*m_form, bar->AlphaImage1[size_t(category)]);
+        const QPoint place = centreOf(
+            *m_form, namedChild<AlphaImage>(*bar, QStringLiteral("AlphaImage1(%1)").arg(size_t(category))));
         QCOMPARE(toolTipAt(*m_form, place), tip);
         // Pointed at after another icon, the highlight tells this icon's words, not the other's.
-        QTest::mouseMove(bar->AlphaImage1[size_t((category + 1) % CategoryBar::Count)]);
-        QTest::mouseMove(bar->AlphaImage1[size_t(category)]);
-        QCOMPARE(m_form->childAt(place), bar->AlphaImage2);
+        QTest::mouseMove(namedChild<AlphaImage>(
+            *bar, QStringLiteral("AlphaImage1(%1)").arg(size_t((category + 1) % CategoryBar::Count))));
+        QTest::mouseMove(
+            namedChild<AlphaImage>(*bar, QStringLiteral("AlphaImage1(%1)").arg(size_t(category))));
+        QCOMPARE(m_form->childAt(place), namedChild<AlphaImage>(*bar, "AlphaImage2"));
         QCOMPARE(toolTipAt(*m_form, place), tip);
     }
 

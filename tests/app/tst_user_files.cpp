@@ -330,11 +330,11 @@ private Q_SLOTS:
 
         if (NoteFault(fault) == NoteFault::PipeOpened || NoteFault(fault) == NoteFault::HugeOpened) {
             services.dialogs.openAnswers = {outside};
-            panel.Command16->click();
+            namedChild<QPushButton>(panel, "Command16")->click();
         } else {
-            panel.Text4->setText(u"想法"_s);
-            panel.Text3->setPlainText(u"你好"_s);
-            panel.Command17->click();
+            namedChild<QLineEdit>(panel, "Text4")->setText(u"想法"_s);
+            namedChild<QPlainTextEdit>(panel, "Text3")->setPlainText(u"你好"_s);
+            namedChild<QPushButton>(panel, "Command17")->click();
         }
 
         QCOMPARE(services.messages.texts(), QStringList{message});

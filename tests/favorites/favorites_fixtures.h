@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QTest>
 
 // Byte-exact GBK pieces of the favourites file numlist.cfg, as the program writes it.
 namespace FavoritesFixtures {
@@ -58,6 +59,17 @@ inline QByteArray sectionsOf(int n)
 inline QByteArray fileOf(int n)
 {
     return countSection(QByteArray::number(n)) + sectionsOf(n);
+}
+
+// A data table: numlist.cfg ("file", null for none) and whether it names a count ("counted").
+inline void countedFiles()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("counted");
+
+    QTest::newRow("no file") << QByteArray() << false;
+    QTest::newRow("Incout 0") << countSection("0") << true;
+    QTest::newRow("Incout 2") << fileOf(2) << true;
 }
 
 } // namespace FavoritesFixtures

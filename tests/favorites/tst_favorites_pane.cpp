@@ -50,18 +50,21 @@ struct PaneFixture : FakeServices
 
     QStringList captions() const
     {
+        const QListWidget *list = namedChild<QListWidget>(*pane, "ListView1");
         QStringList texts;
-        for (int i = 0; i < pane->ListView1->count(); ++i)
-            texts.append(pane->ListView1->item(i)->text());
+        for (int i = 0; i < list->count(); ++i)
+            texts.append(list->item(i)->text());
         return texts;
     }
 
     QPoint centreOf(int row) const
     {
-        return pane->ListView1->visualItemRect(pane->ListView1->item(row)).center();
+        return namedChild<QListWidget>(*pane, "ListView1")
+            ->visualItemRect(namedChild<QListWidget>(*pane, "ListView1")->item(row))
+            .center();
     }
 
-    QWidget *viewport() const { return pane->ListView1->viewport(); }
+    QWidget *viewport() const { return namedChild<QListWidget>(*pane, "ListView1")->viewport(); }
 
     void select(int row) { QTest::mouseClick(viewport(), Qt::LeftButton, {}, centreOf(row)); }
 
@@ -70,12 +73,12 @@ struct PaneFixture : FakeServices
     // A key pressed on the list, where the focus is after a click on it.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
-        QTest::keyClick(pane->ListView1, key, modifiers);
+        QTest::keyClick(namedChild<QListWidget>(*pane, "ListView1"), key, modifiers);
     }
 
     void choose(const char *menuItem)
     {
-        namedChild<QAction>(*pane->sc, QString::fromUtf8(menuItem))->trigger();
+        namedChild<QAction>(*namedChild<QMenu>(*pane, "sc"), QString::fromUtf8(menuItem))->trigger();
     }
 
     std::unique_ptr<FavoritesPane> pane;
@@ -95,12 +98,14 @@ private Q_SLOTS:
         fixture.dir.write(File, fileOf(3));
         FavoritesPane &pane = fixture.start();
         QCOMPARE(fixture.captions(), QStringList({u"新闻"_s, u"音乐"_s, u"地图"_s, AddMore}));
-        const auto picture = [&](int row) { return pane.ListView1->item(row)->icon().cacheKey(); };
-        QCOMPARE(picture(0), pane.ImageList1[0].cacheKey());
-        QCOMPARE(picture(1), pane.ImageList1[1].cacheKey());
-        QCOMPARE(picture(2), pane.ImageList1[0].cacheKey());
-        QCOMPARE(picture(3), pane.ImageList1[2].cacheKey());
-        for (const QIcon &icon : pane.ImageList1)
+        const auto picture = [&](int row) {
+            return namedChild<QListWidget>(pane, "ListView1")->item(row)->icon().cacheKey();
+        };
+        QCOMPARE(picture(0), pane.pictures()[0].cacheKey());
+        QCOMPARE(picture(1), pane.pictures()[1].cacheKey());
+        QCOMPARE(picture(2), pane.pictures()[0].cacheKey());
+        QCOMPARE(picture(3), pane.pictures()[2].cacheKey());
+        for (const QIcon &icon : pane.pictures())
             QVERIFY(!icon.pixmap(48, 48).isNull());
         QVERIFY(fixture.messages.shown.isEmpty());
     }
@@ -108,7 +113,7 @@ private Q_SLOTS:
     void menuHoldsItsItems()
     {
         PaneFixture fixture;
-        const QMenu *sc = fixture.build().sc;
+        const QMenu *sc = namedChild<QMenu>(fixture.build(), "sc");
         QCOMPARE(sc->objectName(), u"sc"_s);
         QCOMPARE(sc->title(), u"收藏菜单"_s);
         QStringList captions;
@@ -117,26 +122,21 @@ private Q_SLOTS:
         QCOMPARE(captions, QStringList({u"打开网址"_s, u"-"_s, u"修改网址"_s, u"-"_s, u"删除网址"_s}));
     }
 
-    void loadShowsTheWindowOnlyWhenThereIsACount_data()
-    {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<bool>("shown");
-
-        QTest::newRow("no file") << QByteArray() << false;
-        QTest::newRow("Incout 0") << countSection("0") << true;
-        QTest::newRow("Incout 2") << fileOf(2) << true;
-    }
-    void loadShowsTheWindowOnlyWhenThereIsACount()
+    // The window shows itself on that answer; the pane leaves it alone.
+    void loadAnswersWhetherThereIsACount_data() { countedFiles(); }
+    void loadAnswersWhetherThereIsACount()
     {
         QFETCH(QByteArray, file);
-        QFETCH(bool, shown);
+        QFETCH(bool, counted);
         PaneFixture fixture;
         if (!file.isNull())
             fixture.dir.write(File, file);
         FavoritesPane &pane = fixture.build();
-        pane.网址收藏();
-        QCOMPARE(pane.isVisible(), shown);
-        QCOMPARE(pane.ListView1->editTriggers() == QAbstractItemView::NoEditTriggers, shown);
+        QCOMPARE(pane.网址收藏(), counted);
+        QVERIFY(!pane.isVisible());
+        QCOMPARE(namedChild<QListWidget>(pane, "ListView1")->editTriggers() ==
+                     QAbstractItemView::NoEditTriggers,
+                 counted);
         QVERIFY(fixture.messages.shown.isEmpty());
     }
 
@@ -258,7 +258,8 @@ private Q_SLOTS:
         fixture.doubleClick(2);
         QCOMPARE(*seen, u"Form2 添加网址"_s);
         QCOMPARE(fixture.captions(), QStringList({u"新闻"_s, u"音乐"_s, u"地图"_s, AddMore}));
-        QCOMPARE(fixture.pane->ListView1->item(2)->icon().cacheKey(), fixture.pane->ImageList1[0].cacheKey());
+        QCOMPARE(namedChild<QListWidget>(*fixture.pane, "ListView1")->item(2)->icon().cacheKey(),
+                 fixture.pane->pictures()[0].cacheKey());
         QCOMPARE(fixture.dir.read(File), fileOf(3));
         QVERIFY(fixture.messages.shown.isEmpty());
     }
@@ -295,7 +296,8 @@ private Q_SLOTS:
 
         FavoritesPane &again = fixture.start();
         QCOMPARE(fixture.captions(), QStringList({u"新闻"_s, u"音乐"_s, AddMore}));
-        QCOMPARE(again.ListView1->item(1)->icon().cacheKey(), again.ImageList1[0].cacheKey());
+        QCOMPARE(namedChild<QListWidget>(again, "ListView1")->item(1)->icon().cacheKey(),
+                 again.pictures()[0].cacheKey());
         QCOMPARE(fixture.dir.read(File), countSection("2") + entrySection(1, "http://news.cn", News, "G") +
                                              entrySection(2, "http://music.com", Music, "G"));
     }
@@ -334,15 +336,15 @@ private Q_SLOTS:
         FavoritesPane &pane = fixture.start();
         fixture.select(0);
         QTest::mousePress(fixture.viewport(), Qt::RightButton, {}, fixture.centreOf(2));
-        QVERIFY(pane.sc->isVisible());
-        pane.sc->hide();
+        QVERIFY(namedChild<QMenu>(pane, "sc")->isVisible());
+        namedChild<QMenu>(pane, "sc")->hide();
         fixture.choose("scwz");
         QCOMPARE(fixture.captions(), QStringList({u"新闻"_s, u"音乐"_s, AddMore}));
 
         fixture.select(1);
         QTest::mousePress(fixture.viewport(), Qt::RightButton, {}, QPoint(700, 280));
-        QVERIFY(pane.sc->isVisible());
-        pane.sc->hide();
+        QVERIFY(namedChild<QMenu>(pane, "sc")->isVisible());
+        namedChild<QMenu>(pane, "sc")->hide();
         fixture.choose("scwz");
         QCOMPARE(fixture.messages.texts(), QStringList{u"请先选择要删除的网址!"_s});
         QCOMPARE(fixture.captions(), QStringList({u"新闻"_s, u"音乐"_s, AddMore}));
@@ -499,7 +501,8 @@ private Q_SLOTS:
 
         FavoritesPane &again = fixture.start();
         QCOMPARE(fixture.captions(), QStringList({u"音乐"_s, u"地图"_s, u"新闻 头条"_s, AddMore}));
-        QCOMPARE(FavoritesPane::entryOf(*again.ListView1->item(2)).address, u"http://news.cn"_s);
+        QCOMPARE(FavoritesPane::entryOf(*namedChild<QListWidget>(again, "ListView1")->item(2)).address,
+                 u"http://news.cn"_s);
     }
 
     // An entry whose name is blank shows a caption all the same, and opens, changes and goes like
@@ -550,7 +553,7 @@ private Q_SLOTS:
                                  "site " + QByteArray::number(i), "G");
         fixture.dir.write(File, file);
         FavoritesPane &pane = fixture.start();
-        QTRY_COMPARE(pane.ListView1->count(), Count + 1);
+        QTRY_COMPARE(namedChild<QListWidget>(pane, "ListView1")->count(), Count + 1);
         const QStringList captions = fixture.captions();
         QCOMPARE(captions.first(), u"site 1"_s);
         QCOMPARE(captions[Count - 1], u"site %1"_s.arg(Count));
@@ -560,10 +563,10 @@ private Q_SLOTS:
         fixture.build();
         fixture.pane->网址收藏();
         fixture.pane->建立收藏按钮();
-        QVERIFY(fixture.pane->ListView1->count() < Count + 1);
-        fixture.pane->ListView1->setCurrentRow(0);
+        QVERIFY(namedChild<QListWidget>(*fixture.pane, "ListView1")->count() < Count + 1);
+        namedChild<QListWidget>(*fixture.pane, "ListView1")->setCurrentRow(0);
         fixture.choose("scwz");
-        QTRY_COMPARE(fixture.pane->ListView1->count(), Count);
+        QTRY_COMPARE(namedChild<QListWidget>(*fixture.pane, "ListView1")->count(), Count);
         QCOMPARE(fixture.captions().first(), u"site 2"_s);
         QCOMPARE(fixture.captions().last(), AddMore);
         const FavoritesFile::Loaded saved = FavoritesFile(fixture.dir.path(File)).load();
@@ -627,7 +630,7 @@ private Q_SLOTS:
             fixture.select(row);
         else
             QTest::mouseClick(fixture.viewport(), Qt::LeftButton, {}, QPoint(700, 280));
-        QVERIFY(fixture.pane->ListView1->hasFocus());
+        QVERIFY(namedChild<QListWidget>(*fixture.pane, "ListView1")->hasFocus());
         fixture.press(Qt::Key(key), modifiers);
         QCOMPARE(fixture.captions(), captions);
         QCOMPARE(fixture.dir.read(File), file);
@@ -681,7 +684,7 @@ private Q_SLOTS:
         fixture.press(Qt::Key_Return);
         for (int repeat = 0; repeat < 3; ++repeat) {
             QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
-            QCoreApplication::sendEvent(fixture.pane->ListView1, &again);
+            QCoreApplication::sendEvent(namedChild<QListWidget>(*fixture.pane, "ListView1"), &again);
         }
         QCOMPARE(fixture.launcher.started.size(), 1);
     }

@@ -63,6 +63,28 @@ private Q_SLOTS:
             return;
     }
 
+    // The window comes on the screen with the favourites when numlist.cfg names a count, even of
+    // none, and only at the last step without it.
+    void favouritesShowTheWindowOnlyWhenThereIsACount_data() { countedFiles(); }
+    void favouritesShowTheWindowOnlyWhenThereIsACount()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, counted);
+        Form1Fixture fixture;
+        fixture.dir.remove(u"\\numlist.cfg");
+        if (!file.isNull())
+            fixture.dir.write(u"\\numlist.cfg", file);
+        Form1 &form = fixture.build();
+        for (const StepSequence::Step &step : form.startupSequence().steps()) {
+            QVERIFY(!form.isVisible());
+            QVERIFY2(step.run(), qPrintable(step.name));
+            if (step.name == u"网址收藏"_s)
+                break;
+        }
+        QCOMPARE(form.isVisible(), counted);
+        QVERIFY(fixture.messages.shown.isEmpty());
+    }
+
     // On the main window's own pane, Return opens the selected favourite and Delete deletes it.
     void keysWorkOnTheFavoritesOfTheMainWindow()
     {
@@ -71,8 +93,10 @@ private Q_SLOTS:
         Form1 &form = fixture.build();
         QCOMPARE(form.load(), QStringList());
         auto *bar = namedChild<CategoryBar>(form, "CategoryBar");
-        QTest::mouseMove(bar->AlphaImage1[FavoritesCategory], QPoint(20, 20));
-        QTest::mouseClick(bar->AlphaImage2, Qt::LeftButton, {}, QPoint(30, 30));
+        QTest::mouseMove(
+            namedChild<AlphaImage>(*bar, QStringLiteral("AlphaImage1(%1)").arg(FavoritesCategory)),
+            QPoint(20, 20));
+        QTest::mouseClick(namedChild<AlphaImage>(*bar, "AlphaImage2"), Qt::LeftButton, {}, QPoint(30, 30));
         auto *list = namedChild<QListWidget>(form, "ListView1");
         QVERIFY(list->isVisible());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());

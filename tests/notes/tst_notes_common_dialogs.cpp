@@ -4,6 +4,7 @@
 #include "platform/qt_file_dialogs.h"
 #include "support/fake_services.h"
 #include "support/modal_dialog.h"
+#include "support/named_child.h"
 #include "support/test_main.h"
 #include "support/wait_until.h"
 
@@ -139,7 +140,7 @@ private Q_SLOTS:
         dir().write(u"\\Data\\Txt\\会议记录.txt", "abc\r\n");
         const QDateTime written = QFileInfo(dir().path(u"\\Data\\Txt\\会议记录.txt")).lastModified();
         NotesPanel &p = newPanel();
-        const FileDialogSeen seen = throughFileDialog(p.Command16, {}, 2);
+        const FileDialogSeen seen = throughFileDialog(namedChild<QPushButton>(p, "Command16"), {}, 2);
         QCOMPARE(seen.headers, QStringList({"名称", "体积", "类型", "修改日期"}));
         QCOMPARE(seen.rows.value("旧记事").value(1), QStringLiteral("文件夹"));
         QCOMPARE(seen.rows.value("会议记录.txt").value(0), QStringLiteral("5 字节"));
@@ -155,29 +156,32 @@ private Q_SLOTS:
         dir().write(u"\\elsewhere\\x.txt", "x");
         const QString elsewhere = QFileInfo(dir().path(u"\\elsewhere")).absoluteFilePath();
         NotesPanel &p = newPanel();
-        QCOMPARE(throughFileDialog(p.Command16, elsewhere + "/x.txt").folder, notesFolder());
-        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("x"));
+        QCOMPARE(throughFileDialog(namedChild<QPushButton>(p, "Command16"), elsewhere + "/x.txt").folder,
+                 notesFolder());
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->toPlainText(), QStringLiteral("x"));
 
         // Modified now: 否 opens, 是 saves, each starting where x.txt was chosen.
         m_services->messages.answers = {false};
-        QCOMPARE(throughFileDialog(p.Command16).folder, elsewhere);
+        QCOMPARE(throughFileDialog(namedChild<QPushButton>(p, "Command16")).folder, elsewhere);
         m_services->messages.answers = {true};
-        QCOMPARE(throughFileDialog(p.Command16, notesFolder() + "/saved.txt").folder, elsewhere);
+        QCOMPARE(
+            throughFileDialog(namedChild<QPushButton>(p, "Command16"), notesFolder() + "/saved.txt").folder,
+            elsewhere);
         QCOMPARE(dir().read(u"\\Data\\Txt\\saved.txt"), QByteArray("x\r\n"));
         m_services->messages.answers = {false};
-        QCOMPARE(throughFileDialog(p.Command16).folder, notesFolder());
+        QCOMPARE(throughFileDialog(namedChild<QPushButton>(p, "Command16")).folder, notesFolder());
 
         // A folder removed meanwhile gives way to the notes folder.
         dir().write(u"\\gone\\y.txt", "y");
         m_services->messages.answers = {false};
-        throughFileDialog(p.Command16, dir().path(u"\\gone\\y.txt"));
-        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("y"));
+        throughFileDialog(namedChild<QPushButton>(p, "Command16"), dir().path(u"\\gone\\y.txt"));
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->toPlainText(), QStringLiteral("y"));
         QVERIFY(QDir(dir().path(u"\\gone")).removeRecursively());
         m_services->messages.answers = {false};
-        QCOMPARE(throughFileDialog(p.Command16).folder, notesFolder());
+        QCOMPARE(throughFileDialog(namedChild<QPushButton>(p, "Command16")).folder, notesFolder());
 
         NotesPanel &again = newPanel();
-        QCOMPARE(throughFileDialog(again.Command16).folder, notesFolder());
+        QCOMPARE(throughFileDialog(namedChild<QPushButton>(again, "Command16")).folder, notesFolder());
     }
 
     // The font dialog starts from the font the content is drawn in, even when its first family is
@@ -185,28 +189,28 @@ private Q_SLOTS:
     void theFontDialogStartsFromTheContentsFont()
     {
         NotesPanel &p = newPanel();
-        p.Text3->setFont(programFont());
-        p.Text3->setPlainText(QStringLiteral("国 Velbrin 123"));
+        namedChild<QPlainTextEdit>(p, "Text3")->setFont(programFont());
+        namedChild<QPlainTextEdit>(p, "Text3")->setPlainText(QStringLiteral("国 Velbrin 123"));
         QVERIFY(QTest::qWaitForWindowExposed(&p));
-        const QFont fontBefore = p.Text3->font();
+        const QFont fontBefore = namedChild<QPlainTextEdit>(p, "Text3")->font();
         const QFontInfo before(fontBefore);
-        const QImage beforeImage = drawn(p.Text3);
+        const QImage beforeImage = drawn(namedChild<QPlainTextEdit>(p, "Text3"));
 
         QFont started;
         whenModalDialogOpens<QFontDialog>([&](QFontDialog &dialog) {
             started = dialog.currentFont();
             dialog.accept();
         });
-        click(p.Command13);
+        click(namedChild<QPushButton>(p, "Command13"));
         QCOMPARE(started.family(), before.family());
         QCOMPARE(started.pointSize(), before.pointSize());
         QCOMPARE(started.bold(), false);
         QCOMPARE(started.italic(), false);
-        QCOMPARE(QFontInfo(p.Text3->font()).family(), before.family());
-        QCOMPARE(QFontInfo(p.Text3->font()).pixelSize(), before.pixelSize());
-        QCOMPARE(drawn(p.Text3), beforeImage);
+        QCOMPARE(QFontInfo(namedChild<QPlainTextEdit>(p, "Text3")->font()).family(), before.family());
+        QCOMPARE(QFontInfo(namedChild<QPlainTextEdit>(p, "Text3")->font()).pixelSize(), before.pixelSize());
+        QCOMPARE(drawn(namedChild<QPlainTextEdit>(p, "Text3")), beforeImage);
         // Nor is a font of its own set: the box keeps the one it had, fallback families and all.
-        QCOMPARE(p.Text3->font(), fontBefore);
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->font(), fontBefore);
 
         // A font chosen is where it starts the next time.
         if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Serif")))
@@ -216,18 +220,18 @@ private Q_SLOTS:
             dialog.setCurrentFont(serif);
             dialog.accept();
         });
-        click(p.Command13);
-        const QImage serifImage = drawn(p.Text3);
+        click(namedChild<QPushButton>(p, "Command13"));
+        const QImage serifImage = drawn(namedChild<QPlainTextEdit>(p, "Text3"));
         QVERIFY(serifImage != beforeImage);
         whenModalDialogOpens<QFontDialog>([&](QFontDialog &dialog) {
             started = dialog.currentFont();
             dialog.accept();
         });
-        click(p.Command13);
+        click(namedChild<QPushButton>(p, "Command13"));
         QCOMPARE(started.family(), QStringLiteral("DejaVu Serif"));
         QCOMPARE(started.pointSize(), 14);
         QVERIFY(started.bold());
-        QCOMPARE(drawn(p.Text3), serifImage);
+        QCOMPARE(drawn(namedChild<QPlainTextEdit>(p, "Text3")), serifImage);
     }
 };
 

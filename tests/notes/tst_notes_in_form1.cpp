@@ -77,8 +77,8 @@ Form1 &windowWithAnUnsavedNote(Form1Fixture &fixture)
     form.load();
     fixture.dir.remove(u"\\ABC.ini");
     auto *notes = namedChild<NotesPanel>(form, "NotesPanel");
-    type(notes->Text4, QStringLiteral("idea"));
-    type(notes->Text3, QStringLiteral("未保存的想法"));
+    type(namedChild<QLineEdit>(*notes, "Text4"), QStringLiteral("idea"));
+    type(namedChild<QPlainTextEdit>(*notes, "Text3"), QStringLiteral("未保存的想法"));
     return form;
 }
 
@@ -86,9 +86,9 @@ void chooseCategory(Form1 &form, int k)
 {
     auto *bar = namedChild<CategoryBar>(form, "CategoryBar");
     // Two points, so that the pointer moves even when an earlier test left it at the second.
-    QTest::mouseMove(bar->AlphaImage1[k], QPoint(10, 10));
-    QTest::mouseMove(bar->AlphaImage1[k], QPoint(20, 20));
-    QTest::mouseClick(bar->AlphaImage2, Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mouseMove(namedChild<AlphaImage>(*bar, QStringLiteral("AlphaImage1(%1)").arg(k)), QPoint(10, 10));
+    QTest::mouseMove(namedChild<AlphaImage>(*bar, QStringLiteral("AlphaImage1(%1)").arg(k)), QPoint(20, 20));
+    QTest::mouseClick(namedChild<AlphaImage>(*bar, "AlphaImage2"), Qt::LeftButton, {}, QPoint(30, 30));
 }
 
 } // namespace
@@ -153,10 +153,10 @@ private Q_SLOTS:
         QCOMPARE(fixture.messages.texts(), QStringList());
 
         auto *notes = namedChild<NotesPanel>(form, "NotesPanel");
-        type(notes->Text4, QStringLiteral("idea"));
-        type(notes->Text3, QStringLiteral("未保存的想法"));
-        notes->Text3->setFocus();
-        QTest::keyClick(notes->Text3, Qt::Key_S, Qt::ControlModifier);
+        type(namedChild<QLineEdit>(*notes, "Text4"), QStringLiteral("idea"));
+        type(namedChild<QPlainTextEdit>(*notes, "Text3"), QStringLiteral("未保存的想法"));
+        namedChild<QPlainTextEdit>(*notes, "Text3")->setFocus();
+        QTest::keyClick(namedChild<QPlainTextEdit>(*notes, "Text3"), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(fixture.messages.texts(), QStringList({"保存成功!"}));
         QCOMPARE(fixture.dir.read(u"\\Data\\Txt\\idea.txt"), UnsavedGbk + "\r\n");
     }
@@ -265,14 +265,16 @@ private Q_SLOTS:
         panel.show();
         panel.dq();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
-        const QPoint at = panel.List1->visualItemRect(panel.List1->item(0)).center();
-        QTest::mouseClick(panel.List1->viewport(), Qt::LeftButton, {}, at);
-        QCOMPARE(panel.Text3->toPlainText(), u"第一行\n第二行"_s);
+        const QPoint at = namedChild<QListWidget>(panel, "List1")
+                              ->visualItemRect(namedChild<QListWidget>(panel, "List1")->item(0))
+                              .center();
+        QTest::mouseClick(namedChild<QListWidget>(panel, "List1")->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(namedChild<QPlainTextEdit>(panel, "Text3")->toPlainText(), u"第一行\n第二行"_s);
 
         fake.messages.threeWayAnswers = {Answer::Cancel};
         QVERIFY(panel.readyToClose());
         QCOMPARE(fake.messages.texts(), QStringList());
-        type(panel.Text3, u"!"_s);
+        type(namedChild<QPlainTextEdit>(panel, "Text3"), u"!"_s);
         QVERIFY(!panel.readyToClose());
         QCOMPARE(fake.messages.texts(), QStringList{u"记事内容已修改，是否保存？"_s});
     }
@@ -300,9 +302,11 @@ private Q_SLOTS:
             box->button(box->buttons().size() > 1 ? QMessageBox::No : QMessageBox::Ok)->click();
         });
         answer.start(10);
-        const QPoint at = panel.List1->visualItemRect(panel.List1->item(0)).center();
-        QTest::mouseClick(panel.List1->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(panel.List1->viewport(), Qt::LeftButton, {}, at);
+        const QPoint at = namedChild<QListWidget>(panel, "List1")
+                              ->visualItemRect(namedChild<QListWidget>(panel, "List1")->item(0))
+                              .center();
+        QTest::mouseClick(namedChild<QListWidget>(panel, "List1")->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(namedChild<QListWidget>(panel, "List1")->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(seen, QStringList({"记事不存在!\n要删除[<b>bold</b>]此记事吗? plain",
                                     "确定要删除[<b>bold</b>]此记事吗? plain"}));
     }

@@ -63,33 +63,34 @@ private:
     void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
     void clickTitle(int row)
     {
-        QListWidget *list = m_panel->List1;
+        QListWidget *list = namedChild<QListWidget>(*m_panel, "List1");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(row)).center());
     }
     // As the user does it: a click, then the second press that makes it a double-click.
     void doubleClickTitle(int row)
     {
-        QListWidget *list = m_panel->List1;
+        QListWidget *list = namedChild<QListWidget>(*m_panel, "List1");
         const QPoint at = list->visualItemRect(list->item(row)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     }
     QStringList titles() const
     {
+        const QListWidget *list = namedChild<QListWidget>(*m_panel, "List1");
         QStringList result;
-        for (int i = 0; i < m_panel->List1->count(); ++i)
-            result.append(m_panel->List1->item(i)->text());
+        for (int i = 0; i < list->count(); ++i)
+            result.append(list->item(i)->text());
         return result;
     }
     void type(const QString &title, const QString &content)
     {
-        m_panel->Text4->setText(title);
-        m_panel->Text3->setPlainText(content);
+        namedChild<QLineEdit>(*m_panel, "Text4")->setText(title);
+        namedChild<QPlainTextEdit>(*m_panel, "Text3")->setPlainText(content);
     }
     void drop(QMimeData *data)
     {
-        QWidget *target = m_panel->Text3->viewport();
+        QWidget *target = namedChild<QPlainTextEdit>(*m_panel, "Text3")->viewport();
         const QPoint at = target->rect().center();
         QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, {});
         QCoreApplication::sendEvent(target, &enter);
@@ -137,15 +138,15 @@ private Q_SLOTS:
             items.append(action->isSeparator() ? QStringLiteral("-")
                                                : action->objectName() + u' ' + action->text());
         QCOMPARE(items, QStringList({"wzys 文字颜色", "-", "bgys 背景颜色"}));
-        QCOMPARE(p.Text3->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
 
     void saveAsksForContentFirstThenTitle()
     {
         NotesPanel &p = panel();
-        click(p.Command17);
+        click(namedChild<QPushButton>(p, "Command17"));
         type("", " ");
-        click(p.Command17);
+        click(namedChild<QPushButton>(p, "Command17"));
         QCOMPARE(messages().texts(), QStringList({"没有可保存的内容!", "请输入标题!"}));
         QCOMPARE(forms(), QList<Form>({Form::Warning, Form::Information}));
         QCOMPARE(dir().read(u"\\Txt.ini"), QByteArray());
@@ -155,16 +156,16 @@ private Q_SLOTS:
     {
         NotesPanel &p = panel();
         type("x", "abc");
-        click(p.Command17);
+        click(namedChild<QPushButton>(p, "Command17"));
         QCOMPARE(messages().texts(), QStringList({"保存成功!"}));
         QCOMPARE(dir().read(u"\\Data\\Txt\\x.txt"), QByteArray("abc\r\n"));
         QCOMPARE(dir().read(u"\\Txt.ini"), QByteArray("x\r\n"));
         QCOMPARE(titles(), QStringList({"x"}));
-        QVERIFY(p.Text3->toPlainText().isEmpty());
-        QVERIFY(p.Text4->text().isEmpty());
+        QVERIFY(namedChild<QPlainTextEdit>(p, "Text3")->toPlainText().isEmpty());
+        QVERIFY(namedChild<QLineEdit>(p, "Text4")->text().isEmpty());
 
         // The flag is off: 打开 asks nothing and offers text files only.
-        click(p.Command16);
+        click(namedChild<QPushButton>(p, "Command16"));
         QCOMPARE(messages().texts().size(), 1);
         QCOMPARE(m_dialogs->openFilters, QStringList({"文档文件(*.txt)"}));
     }
@@ -173,13 +174,13 @@ private Q_SLOTS:
     {
         NotesPanel &p = panel();
         type("x", "one");
-        click(p.Command17);
+        click(namedChild<QPushButton>(p, "Command17"));
         type("x", "two\nlines");
-        click(p.Command17);
+        click(namedChild<QPushButton>(p, "Command17"));
         QCOMPARE(dir().read(u"\\Data\\Txt\\x.txt"), QByteArray("two\r\nlines\r\n"));
         QCOMPARE(QDir(dir().path(u"\\Data\\Txt")).entryList(QDir::Files), QStringList({"x.txt"}));
         QCOMPARE(dir().read(u"\\Txt.ini"), QByteArray("x\r\n"));
-        click(p.Command36);
+        click(namedChild<QPushButton>(p, "Command36"));
         QCOMPARE(titles(), QStringList({"x"}));
     }
 
@@ -200,11 +201,11 @@ private Q_SLOTS:
         dir().write(u"\\Txt.ini", "a\r\n");
         NotesPanel &p = panel();
         type("日记", typed);
-        click(p.Command17);
+        click(namedChild<QPushButton>(p, "Command17"));
         for (int save = 2; save <= 3; ++save) {
             clickTitle(1);
-            QCOMPARE(p.Text3->toPlainText(), typed);
-            click(p.Command17);
+            QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->toPlainText(), typed);
+            click(namedChild<QPushButton>(p, "Command17"));
         }
         QCOMPARE(messages().texts(), QStringList({"保存成功!", "保存成功!", "保存成功!"}));
         QCOMPARE(dir().read(u"\\Data\\Txt\\日记.txt"), file);
@@ -219,11 +220,11 @@ private Q_SLOTS:
         const QByteArray bytes = DiaryGbk + "\r\n" + SecondLineGbk + "\r\n";
         const QString path = writeFile("elsewhere.txt", bytes);
         m_dialogs->script.openAnswers = {path};
-        click(p.Command16);
-        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("日记\n第二行"));
+        click(namedChild<QPushButton>(p, "Command16"));
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->toPlainText(), QStringLiteral("日记\n第二行"));
         messages().answers = {true};
         m_dialogs->script.saveAnswers = {path};
-        click(p.Command16);
+        click(namedChild<QPushButton>(p, "Command16"));
         QCOMPARE(messages().texts(), QStringList({Modified, "保存成功!"}));
         QCOMPARE(dir().read(u"\\elsewhere.txt"), bytes);
     }
@@ -238,61 +239,61 @@ private Q_SLOTS:
         clickTitle(2);
         QCOMPARE(messages().texts(), QStringList({"记事不存在!\n要删除[missing]此记事吗?"}));
         clickTitle(0);
-        QCOMPARE(p.Text4->text(), QStringLiteral("a"));
-        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("國"));
+        QCOMPARE(namedChild<QLineEdit>(p, "Text4")->text(), QStringLiteral("a"));
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->toPlainText(), QStringLiteral("國"));
 
         // Yes, then a cancelled save dialog: nothing opened, nothing changed.
         messages().answers = {true};
-        click(p.Command16);
+        click(namedChild<QPushButton>(p, "Command16"));
         QCOMPARE(messages().texts().last(), Modified);
         QCOMPARE(m_dialogs->saveFilters, QStringList({"文档文件(*.txt);;所有文件(*.*)"}));
         QVERIFY(m_dialogs->openFilters.isEmpty());
-        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("國"));
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->toPlainText(), QStringLiteral("國"));
 
         // No: the open dialog offers all files as well.
         messages().answers = {false};
         m_dialogs->script.openAnswers = {writeFile("other.txt", "other")};
-        click(p.Command16);
+        click(namedChild<QPushButton>(p, "Command16"));
         QCOMPARE(m_dialogs->openFilters, QStringList({"文档文件(*.txt);;所有文件(*.*)"}));
-        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("other"));
-        QCOMPARE(p.Text4->text(), QStringLiteral("a"));
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->toPlainText(), QStringLiteral("other"));
+        QCOMPARE(namedChild<QLineEdit>(p, "Text4")->text(), QStringLiteral("a"));
         QCOMPARE(titles(), QStringList({"a", "", "missing"}));
     }
 
     void theSavePathWritesTheChosenFile()
     {
         NotesPanel &p = panel();
-        p.Text3->setPlainText("a\nb");
+        namedChild<QPlainTextEdit>(p, "Text3")->setPlainText("a\nb");
         messages().answers = {true};
         const QString chosen = dir().path(u"\\chosen");
         m_dialogs->script.saveAnswers = {chosen};
-        click(p.Command16);
+        click(namedChild<QPushButton>(p, "Command16"));
         QCOMPARE(messages().texts(), QStringList({Modified, "保存成功!"}));
         QFile file(chosen);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("a\r\nb\r\n"));
         QVERIFY(m_dialogs->openFilters.isEmpty());
         QCOMPARE(titles(), QStringList());
-        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("a\nb"));
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->toPlainText(), QStringLiteral("a\nb"));
 
         // The flag is off now.
-        click(p.Command16);
+        click(namedChild<QPushButton>(p, "Command16"));
         QCOMPARE(messages().texts().size(), 2);
     }
 
     void aFailedSaveIsNoSuccess()
     {
         NotesPanel &p = panel();
-        p.Text3->setPlainText("keep me");
+        namedChild<QPlainTextEdit>(p, "Text3")->setPlainText("keep me");
         messages().answers = {true, true};
         m_dialogs->script.saveAnswers = {dir().path(u"\\no such folder\\x.txt")};
-        click(p.Command16);
+        click(namedChild<QPushButton>(p, "Command16"));
         QCOMPARE(messages().texts().size(), 2);
         QVERIFY(!messages().texts().contains("保存成功!"));
         QCOMPARE(forms().last(), Form::Warning);
         QVERIFY(messages().texts().last().contains("没能保存"));
         // Still modified: the next 打开 asks again.
-        click(p.Command16);
+        click(namedChild<QPushButton>(p, "Command16"));
         QCOMPARE(messages().texts().last(), Modified);
     }
 
@@ -301,13 +302,13 @@ private Q_SLOTS:
         NotesPanel &p = panel();
         type("x", "a😀");
         messages().answers = {false};
-        click(p.Command17);
+        click(namedChild<QPushButton>(p, "Command17"));
         QCOMPARE(forms(), QList<Form>({Form::YesNo}));
         QVERIFY(!QFile::exists(dir().path(u"\\Data\\Txt\\x.txt")));
-        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("a😀"));
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->toPlainText(), QStringLiteral("a😀"));
 
         messages().answers = {true};
-        click(p.Command17);
+        click(namedChild<QPushButton>(p, "Command17"));
         QCOMPARE(dir().read(u"\\Data\\Txt\\x.txt"), QByteArray("a?\r\n"));
         QCOMPARE(messages().texts().last(), QStringLiteral("保存成功!"));
     }
@@ -329,7 +330,7 @@ private Q_SLOTS:
         dir().write(u"\\vlbr.txt", "outside");
         NotesPanel &p = panel();
         type(title, "text");
-        click(p.Command17);
+        click(namedChild<QPushButton>(p, "Command17"));
         QCOMPARE(forms(), QList<Form>({Form::Warning}));
         QVERIFY(messages().texts().first().contains(title));
         QVERIFY(messages().texts().first().contains("不能用作记事的文件名"));
@@ -337,7 +338,7 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir().path(u"\\Data\\Txt")).entryList(QDir::Files), QStringList());
         QVERIFY(!QFile::exists(dir().path(u"\\Txt.ini")));
         QCOMPARE(titles(), QStringList());
-        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("text"));
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->toPlainText(), QStringLiteral("text"));
     }
 
     void aMissingNoteFolderIsTold()
@@ -345,11 +346,11 @@ private Q_SLOTS:
         QVERIFY(QDir(dir().path(u"\\Data\\Txt")).removeRecursively());
         NotesPanel &p = panel();
         type("x", "abc");
-        click(p.Command17);
+        click(namedChild<QPushButton>(p, "Command17"));
         QCOMPARE(forms(), QList<Form>({Form::Warning}));
         QVERIFY(messages().texts().first().contains("记事没能保存"));
         QCOMPARE(titles(), QStringList());
-        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("abc"));
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->toPlainText(), QStringLiteral("abc"));
     }
 
     void doubleClickDeletesAfterAsking()
@@ -368,8 +369,8 @@ private Q_SLOTS:
         QCOMPARE(dir().read(u"\\Txt.ini"), QByteArray("a\r\nb\r\n"));
         QVERIFY(!QFile::exists(dir().path(u"\\Data\\Txt\\a.txt")));
         // The editor still shows the deleted note.
-        QCOMPARE(p.Text4->text(), QStringLiteral("a"));
-        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("text of a"));
+        QCOMPARE(namedChild<QLineEdit>(p, "Text4")->text(), QStringLiteral("a"));
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->toPlainText(), QStringLiteral("text of a"));
         // The other entry of the same title has lost its file.
         clickTitle(0);
         QCOMPARE(messages().texts().last(), QStringLiteral("记事不存在!\n要删除[a]此记事吗?"));
@@ -419,7 +420,7 @@ private Q_SLOTS:
         QCOMPARE(messages().texts(), QStringList({question, question}));
         QCOMPARE(titles(), QStringList({"a"}));
         QCOMPARE(dir().read(u"\\Txt.ini"), QByteArray("a\r\n"));
-        QVERIFY(p.Text3->toPlainText().isEmpty());
+        QVERIFY(namedChild<QPlainTextEdit>(p, "Text3")->toPlainText().isEmpty());
     }
 
     // Dots in a title ("想法...") are part of the name: such an old note opens, saves and goes.
@@ -431,10 +432,10 @@ private Q_SLOTS:
         dir().write(u"\\Data\\Txt\\想法....txt", "\xCF\xEB\r\n");
         NotesPanel &p = panel();
         clickTitle(0);
-        QCOMPARE(p.Text4->text(), QStringLiteral("想法..."));
-        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("想"));
-        p.Text3->setPlainText("想法");
-        click(p.Command17);
+        QCOMPARE(namedChild<QLineEdit>(p, "Text4")->text(), QStringLiteral("想法..."));
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->toPlainText(), QStringLiteral("想"));
+        namedChild<QPlainTextEdit>(p, "Text3")->setPlainText("想法");
+        click(namedChild<QPushButton>(p, "Command17"));
         QCOMPARE(messages().texts(), QStringList({"保存成功!"}));
         QCOMPARE(dir().read(u"\\Data\\Txt\\想法....txt"), QByteArray("\xCF\xEB\xB7\xA8\r\n"));
         QCOMPARE(dir().read(u"\\Txt.ini"), title + "\r\n");
@@ -467,7 +468,7 @@ private Q_SLOTS:
         NotesPanel &p = panel();
         dir().write(u"\\Txt.ini", "a\r\nfrom the editor\r\n");
         type("c", "text");
-        click(p.Command17);
+        click(namedChild<QPushButton>(p, "Command17"));
         QCOMPARE(dir().read(u"\\Txt.ini"), QByteArray("a\r\nfrom the editor\r\nc\r\n"));
         QCOMPARE(titles(), QStringList({"a", "from the editor", "c"}));
 
@@ -487,67 +488,67 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(dir().path(u"\\Txt.ini")));
         NotesPanel &p = panel();
         type("x", "abc");
-        click(p.Command17);
+        click(namedChild<QPushButton>(p, "Command17"));
         QCOMPARE(forms(), QList<Form>({Form::Warning}));
         QVERIFY(QFileInfo(dir().path(u"\\Txt.ini")).isDir());
-        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("abc"));
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->toPlainText(), QStringLiteral("abc"));
     }
 
     void editOpensTheIndexInTheTextEditor()
     {
         NotesPanel &p = panel();
-        click(p.Command18);
+        click(namedChild<QPushButton>(p, "Command18"));
         QCOMPARE(messages().texts(), QStringList({"当前没有列表!"}));
         QCOMPARE(forms(), QList<Form>({Form::Warning}));
         QVERIFY(m_services->launcher.started.isEmpty());
 
         dir().write(u"\\Txt.ini", "");
-        click(p.Command18);
+        click(namedChild<QPushButton>(p, "Command18"));
         QCOMPARE(
             m_services->launcher.started,
             QList<LaunchCommand>({m_services->services.commands.editTextFile(dir().path(u"\\Txt.ini"))}));
 
         m_services->launcher.succeeds = false;
-        click(p.Command18);
+        click(namedChild<QPushButton>(p, "Command18"));
         QCOMPARE(messages().texts().last(), QStringLiteral("无法启动文本编辑器!"));
     }
 
     void newAsksEvenWhenEmpty()
     {
         NotesPanel &p = panel();
-        click(p.Command15);
+        click(namedChild<QPushButton>(p, "Command15"));
         type("t", "c");
-        click(p.Command15);
+        click(namedChild<QPushButton>(p, "Command15"));
         QCOMPARE(messages().texts(), QStringList({"确定要新建??", "确定要新建??"}));
-        QCOMPARE(p.Text4->text(), QStringLiteral("t"));
-        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("c"));
+        QCOMPARE(namedChild<QLineEdit>(p, "Text4")->text(), QStringLiteral("t"));
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->toPlainText(), QStringLiteral("c"));
         messages().answers = {true};
-        click(p.Command15);
-        QVERIFY(p.Text4->text().isEmpty());
-        QVERIFY(p.Text3->toPlainText().isEmpty());
+        click(namedChild<QPushButton>(p, "Command15"));
+        QVERIFY(namedChild<QLineEdit>(p, "Text4")->text().isEmpty());
+        QVERIFY(namedChild<QPlainTextEdit>(p, "Text3")->toPlainText().isEmpty());
     }
 
     void insertTimeAppendsAtTheEnd()
     {
         NotesPanel &p = panel();
-        p.Text3->setPlainText("a");
-        p.Text3->moveCursor(QTextCursor::Start);
-        click(p.Command19);
-        click(p.Command19);
+        namedChild<QPlainTextEdit>(p, "Text3")->setPlainText("a");
+        namedChild<QPlainTextEdit>(p, "Text3")->moveCursor(QTextCursor::Start);
+        click(namedChild<QPushButton>(p, "Command19"));
+        click(namedChild<QPushButton>(p, "Command19"));
         const QString time = generalDateTimeText(m_services->clock.now(), QLocale::system());
-        QCOMPARE(p.Text3->toPlainText(), u'a' + time + time);
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->toPlainText(), u'a' + time + time);
     }
 
     void conversionAlternatesWithItsCaption()
     {
         NotesPanel &p = panel();
-        p.Text3->setPlainText("國");
-        click(p.txtxf);
-        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("国"));
-        QCOMPARE(p.txtxf->text(), QStringLiteral("繁简转换"));
-        click(p.txtxf);
-        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("國"));
-        QCOMPARE(p.txtxf->text(), QStringLiteral("简繁转换"));
+        namedChild<QPlainTextEdit>(p, "Text3")->setPlainText("國");
+        click(namedChild<QPushButton>(p, "txtxf"));
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->toPlainText(), QStringLiteral("国"));
+        QCOMPARE(namedChild<QPushButton>(p, "txtxf")->text(), QStringLiteral("繁简转换"));
+        click(namedChild<QPushButton>(p, "txtxf"));
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->toPlainText(), QStringLiteral("國"));
+        QCOMPARE(namedChild<QPushButton>(p, "txtxf")->text(), QStringLiteral("简繁转换"));
         QVERIFY(messages().shown.isEmpty());
     }
 
@@ -555,10 +556,10 @@ private Q_SLOTS:
     {
         QTemporaryDir noTables;
         NotesPanel &p = panel(noTables.path());
-        p.Text3->setPlainText("國家");
-        click(p.txtxf);
-        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("國家"));
-        QCOMPARE(p.txtxf->text(), QStringLiteral("简繁转换"));
+        namedChild<QPlainTextEdit>(p, "Text3")->setPlainText("國家");
+        click(namedChild<QPushButton>(p, "txtxf"));
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->toPlainText(), QStringLiteral("國家"));
+        QCOMPARE(namedChild<QPushButton>(p, "txtxf")->text(), QStringLiteral("简繁转换"));
         QCOMPARE(forms(), QList<Form>({Form::Warning}));
         QVERIFY(messages().texts().first().contains("内容保持不变"));
     }
@@ -571,7 +572,7 @@ private Q_SLOTS:
                         QUrl::fromLocalFile(writeFile("2.txt", "second")),
                         QUrl::fromLocalFile(writeFile("3.txt", "third"))});
         drop(files);
-        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("first 國"));
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->toPlainText(), QStringLiteral("first 國"));
 
         // Modified now: the question comes first, and Yes saves instead of loading.
         messages().answers = {true};
@@ -579,18 +580,18 @@ private Q_SLOTS:
         again->setUrls({QUrl::fromLocalFile(dir().path(u"\\2.txt"))});
         drop(again);
         QCOMPARE(messages().texts(), QStringList({Modified}));
-        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("first 國"));
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->toPlainText(), QStringLiteral("first 國"));
     }
 
     void droppedTextChangesNothing()
     {
         NotesPanel &p = panel();
-        p.Text3->setPlainText("kept");
+        namedChild<QPlainTextEdit>(p, "Text3")->setPlainText("kept");
         auto *text = new QMimeData;
         text->setText("dragged");
         messages().answers = {false};
         drop(text);
-        QCOMPARE(p.Text3->toPlainText(), QStringLiteral("kept"));
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->toPlainText(), QStringLiteral("kept"));
         QVERIFY(messages().shown.isEmpty());
     }
 
@@ -603,21 +604,23 @@ private Q_SLOTS:
         font.setStrikeOut(true);
         font.setUnderline(true);
         m_dialogs->script.fontAnswers = {font};
-        click(p.Command13);
-        QCOMPARE(p.Text3->font().family(), font.family());
-        QCOMPARE(p.Text3->font().pointSize(), 15);
-        QVERIFY(p.Text3->font().bold() && p.Text3->font().italic() && p.Text3->font().strikeOut() &&
-                p.Text3->font().underline());
-        click(p.Command13); // cancelled
-        QCOMPARE(p.Text3->font().pointSize(), 15);
+        click(namedChild<QPushButton>(p, "Command13"));
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->font().family(), font.family());
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->font().pointSize(), 15);
+        QVERIFY(namedChild<QPlainTextEdit>(p, "Text3")->font().bold() &&
+                namedChild<QPlainTextEdit>(p, "Text3")->font().italic() &&
+                namedChild<QPlainTextEdit>(p, "Text3")->font().strikeOut() &&
+                namedChild<QPlainTextEdit>(p, "Text3")->font().underline());
+        click(namedChild<QPushButton>(p, "Command13")); // cancelled
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->font().pointSize(), 15);
 
         m_dialogs->script.colourAnswers = {QColor(0, 0, 200), QColor(250, 250, 0)};
-        p.ys->findChild<QAction *>("wzys")->trigger();
-        p.ys->findChild<QAction *>("bgys")->trigger();
-        p.ys->findChild<QAction *>("bgys")->trigger(); // cancelled
-        const QImage seen = p.Text3->viewport()->grab().toImage();
+        namedChild<QMenu>(p, "ys")->findChild<QAction *>("wzys")->trigger();
+        namedChild<QMenu>(p, "ys")->findChild<QAction *>("bgys")->trigger();
+        namedChild<QMenu>(p, "ys")->findChild<QAction *>("bgys")->trigger(); // cancelled
+        const QImage seen = namedChild<QPlainTextEdit>(p, "Text3")->viewport()->grab().toImage();
         QCOMPARE(seen.pixelColor(seen.width() - 3, seen.height() - 3), QColor(250, 250, 0));
-        QCOMPARE(p.Text3->palette().color(QPalette::Text), QColor(0, 0, 200));
+        QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->palette().color(QPalette::Text), QColor(0, 0, 200));
     }
 
     // A few words on every command button, as the pointer rests on it; the conversion's tells
@@ -647,7 +650,7 @@ private Q_SLOTS:
         NotesPanel &p = panel();
         QVERIFY(QTest::qWaitForWindowExposed(&p));
         for (int i = 0; i < conversions; ++i)
-            click(p.txtxf);
+            click(namedChild<QPushButton>(p, "txtxf"));
         auto *pointed = namedChild<QPushButton>(p, button);
         QCOMPARE(shownToolTip(*pointed), tip);
     }
@@ -679,8 +682,8 @@ private Q_SLOTS:
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        notes->Text4->setText("x");
-        notes->Text3->setPlainText("abc");
+        namedChild<QLineEdit>(*notes, "Text4")->setText("x");
+        namedChild<QPlainTextEdit>(*notes, "Text3")->setPlainText("abc");
         auto *target = namedChild<QWidget>(window, focus);
         target->setFocus();
         QTRY_VERIFY(target->hasFocus());
@@ -703,17 +706,20 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&p));
         const QPoint at(20, 60);
         // What the window system makes of a right click (QTest's clicks make no such event).
-        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, p.List1->viewport()->mapToGlobal(at));
-        QCoreApplication::sendEvent(p.List1->viewport(), &rightClick);
-        QTRY_VERIFY(p.jscd->isVisible());
-        QCOMPARE(p.jscd->pos(), p.List1->viewport()->mapToGlobal(at));
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at,
+                                     namedChild<QListWidget>(p, "List1")->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(namedChild<QListWidget>(p, "List1")->viewport(), &rightClick);
+        QTRY_VERIFY(namedChild<QMenu>(p, "jscd")->isVisible());
+        QCOMPARE(namedChild<QMenu>(p, "jscd")->pos(),
+                 namedChild<QListWidget>(p, "List1")->viewport()->mapToGlobal(at));
         QStringList items;
-        for (const QAction *action : p.jscd->actions())
+        for (const QAction *action : namedChild<QMenu>(p, "jscd")->actions())
             items.append(action->objectName() + u' ' + action->text());
         QCOMPARE(items, QStringList({"dkjswjj 打开记事文件夹"}));
-        QAction *open = p.jscd->actions().first();
-        QTest::mouseClick(p.jscd, Qt::LeftButton, {}, p.jscd->actionGeometry(open).center());
-        QTRY_VERIFY(!p.jscd->isVisible());
+        auto *menu = namedChild<QMenu>(p, "jscd");
+        QAction *open = menu->actions().first();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(open).center());
+        QTRY_VERIFY(!menu->isVisible());
         QCOMPARE(
             m_services->launcher.started,
             QList<LaunchCommand>({m_services->services.commands.openFolder(dir().path(u"\\Data\\Txt"))}));
@@ -745,11 +751,12 @@ private Q_SLOTS:
         notes->move(12, 4);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::mouseClick(notes->Command14, Qt::LeftButton);
-        QVERIFY(notes->ys->isVisible());
-        const QPoint inPane = notes->Command14->mapTo(pane, QPoint(0, 0));
-        QCOMPARE(notes->ys->pos(), window.mapToGlobal(QPoint(inPane.x() - 13, 112 + inPane.y() + 33)));
-        notes->ys->close();
+        QTest::mouseClick(namedChild<QPushButton>(*notes, "Command14"), Qt::LeftButton);
+        QVERIFY(namedChild<QMenu>(*notes, "ys")->isVisible());
+        const QPoint inPane = namedChild<QPushButton>(*notes, "Command14")->mapTo(pane, QPoint(0, 0));
+        QCOMPARE(namedChild<QMenu>(*notes, "ys")->pos(),
+                 window.mapToGlobal(QPoint(inPane.x() - 13, 112 + inPane.y() + 33)));
+        namedChild<QMenu>(*notes, "ys")->close();
     }
 };
 

@@ -156,7 +156,7 @@ private Q_SLOTS:
         const FavoritesPane *pane = m_form->findChild<FavoritesPane *>();
         QVERIFY(pane);
         // The list draws its icons at 48 × 48.
-        const QPixmap icon = pane->ImageList1[index].pixmap(QSize(48, 48), qApp->devicePixelRatio());
+        const QPixmap icon = pane->pictures()[index].pixmap(QSize(48, 48), qApp->devicePixelRatio());
         compareDrawn(icon.toImage(), expectedPicture(m_fixture->dir, literal));
     }
 

@@ -47,7 +47,7 @@ struct PaneFixture : FakeServices
         pane->onTimer1();
     }
 
-    QTreeWidget *list() const { return pane->ListView2; }
+    QTreeWidget *list() const { return namedChild<QTreeWidget>(*pane, "ListView2"); }
 
     QList<ReminderRow> rows() const
     {
@@ -86,6 +86,6 @@ struct PaneFixture : FakeServices
 
     void choose(const char *menuItem) const
     {
-        namedChild<QAction>(*pane->txcd, QString::fromUtf8(menuItem))->trigger();
+        namedChild<QAction>(*namedChild<QMenu>(*pane, "txcd"), QString::fromUtf8(menuItem))->trigger();
     }
 };

@@ -3,6 +3,7 @@
 #include "reminders/reminder_file.h"
 #include "reminders/reminders_pane.h"
 #include "support/fake_clock.h"
+#include "support/named_child.h"
 #include "support/temp_app_dir.h"
 #include "support/test_main.h"
 
@@ -75,7 +76,7 @@ private Q_SLOTS:
                 if (seen.size() == 1)
                     clock.set(at(9, 5, 1, 0));
                 if (seen.size() == 2)
-                    clockWhileSecondOpen = pane.Command11->text();
+                    clockWhileSecondOpen = namedChild<QPushButton>(pane, "Command11")->text();
             }
             // Once both have shown, or when the second never comes, the boxes are closed top first.
             if (seen.size() == 2 || patience.hasExpired(5000)) {

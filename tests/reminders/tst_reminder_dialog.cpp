@@ -1,6 +1,7 @@
 #include "platform/program_font.h"
 #include "reminder_dialog_driver.h"
 #include "support/fake_clock.h"
+#include "support/named_child.h"
 #include "support/scripted_message_boxes.h"
 #include "support/test_main.h"
 
@@ -134,22 +135,23 @@ private Q_SLOTS:
         QCOMPARE((QStringList{label(Form4, "Label3"), fixture.time(), box(Form4, "Combo1")->currentText(),
                               box(Form4, "Combo2")->currentText()}),
                  shown);
-        QCOMPARE(Form4.MonthView1->selectedDate(), date);
+        QCOMPARE(namedChild<QCalendarWidget>(Form4, "MonthView1")->selectedDate(), date);
         QCOMPARE(box(Form4, "Combo1")->count(), 24);
         QCOMPARE(box(Form4, "Combo1")->itemText(23), u"23"_s);
         QCOMPARE(box(Form4, "Combo2")->count(), 60);
         QCOMPARE(box(Form4, "Combo2")->itemText(7), u"7"_s);
-        QVERIFY(Form4.Check1->isChecked());
-        QCOMPARE(Form4.Check1->text(), u" 提醒创建完成后自动关闭本页面"_s);
-        QVERIFY(Form4.Text3->toPlainText().isEmpty() && Form4.Text4->text().isEmpty());
-        QCOMPARE(Form4.Command1->text(), u"创建提醒"_s);
+        QVERIFY(namedChild<QCheckBox>(Form4, "Check1")->isChecked());
+        QCOMPARE(namedChild<QCheckBox>(Form4, "Check1")->text(), u" 提醒创建完成后自动关闭本页面"_s);
+        QVERIFY(namedChild<QPlainTextEdit>(Form4, "Text3")->toPlainText().isEmpty() &&
+                namedChild<QLineEdit>(Form4, "Text4")->text().isEmpty());
+        QCOMPARE(namedChild<QPushButton>(Form4, "Command1")->text(), u"创建提醒"_s);
     }
 
     // Created at once, the reminder is for the next minute of today, without a question; the note is 暂无.
     void createAtOnce()
     {
         DialogFixture fixture;
-        typeInto(fixture.dialog.Text3, u"开会\n带上电脑"_s);
+        typeInto(namedChild<QPlainTextEdit>(fixture.dialog, "Text3"), u"开会\n带上电脑"_s);
         click(fixture.dialog, "Command1");
         QCOMPARE(fixture.messages.texts(), QStringList());
         QCOMPARE(fixture.confirmed.size(), 1);
@@ -195,8 +197,8 @@ private Q_SLOTS:
         if (!minute.isNull())
             choose(box(Form4, "Combo2"), minute);
         if (day.isValid())
-            Q_EMIT Form4.MonthView1->clicked(day);
-        typeInto(Form4.Text3, u"开会"_s);
+            Q_EMIT namedChild<QCalendarWidget>(Form4, "MonthView1")->clicked(day);
+        typeInto(namedChild<QPlainTextEdit>(Form4, "Text3"), u"开会"_s);
         fixture.clock.set(QDateTime(QDate(2013, 5, 24), pressedAt));
         const QStringList shown{label(Form4, "Label3"), fixture.time()};
 
@@ -209,7 +211,7 @@ private Q_SLOTS:
             QCOMPARE(fixture.confirmed.size(), 0);
             QVERIFY(Form4.isVisible());
             QCOMPARE((QStringList{label(Form4, "Label3"), fixture.time()}), shown);
-            QCOMPARE(Form4.Text3->toPlainText(), u"开会"_s);
+            QCOMPARE(namedChild<QPlainTextEdit>(Form4, "Text3")->toPlainText(), u"开会"_s);
             fixture.messages.answers = {true};
             click(Form4, "Command1");
             QCOMPARE(fixture.messages.texts().size(), 2);
@@ -230,7 +232,7 @@ private Q_SLOTS:
         click(Form4, "Command1");
         choose(box(Form4, "Combo2"), u"0"_s);
         click(Form4, "Command1");
-        typeInto(Form4.Text3, u"开会"_s);
+        typeInto(namedChild<QPlainTextEdit>(Form4, "Text3"), u"开会"_s);
         click(Form4, "Command1");
         QCOMPARE(fixture.messages.texts(),
                  QStringList({u"请补齐时间"_s, u"请输入提醒内容!"_s, u"提醒时间已经过去，仍要创建吗？"_s}));
@@ -277,11 +279,11 @@ private Q_SLOTS:
         if (purpose == ReminderDialog::Purpose::Modify)
             fixture.dialog.fill({u"1"_s, u"2013-05-24 9:05:00"_s, u"开会"_s, u"暂无"_s});
         QVERIFY(QTest::qWaitForWindowExposed(&fixture.dialog));
-        QCalendarWidget *calendar = fixture.dialog.MonthView1;
+        QCalendarWidget *calendar = namedChild<QCalendarWidget>(fixture.dialog, "MonthView1");
         // 240, 360; 2805 x 2220 twips in its frame
-        QCOMPARE(calendar->parentWidget(), fixture.dialog.Frame1);
+        QCOMPARE(calendar->parentWidget(), namedChild<QGroupBox>(fixture.dialog, "Frame1"));
         QCOMPARE(calendar->geometry(), QRect(16, 24, 187, 148));
-        QVERIFY(fixture.dialog.Frame1->rect().contains(calendar->geometry()));
+        QVERIFY(namedChild<QGroupBox>(fixture.dialog, "Frame1")->rect().contains(calendar->geometry()));
 
         QTableView *grid = gridOf(*calendar);
         QCOMPARE(grid->model()->rowCount(), 7);
@@ -341,13 +343,13 @@ private Q_SLOTS:
         if (!creating)
             fixture.dialog.fill({u"1"_s, shown.toString(u"yyyy-MM-dd"_s) + time, u"开会"_s, u"暂无"_s});
         else
-            typeInto(fixture.dialog.Text3, u"开会"_s);
+            typeInto(namedChild<QPlainTextEdit>(fixture.dialog, "Text3"), u"开会"_s);
         // A day already past is created all the same.
         fixture.messages.answers = {true};
         QVERIFY(QTest::qWaitForWindowExposed(&fixture.dialog));
-        QCOMPARE(fixture.dialog.MonthView1->selectedDate(), shown);
-        QTableView *grid = gridOf(*fixture.dialog.MonthView1);
-        const QModelIndex cell = cellOf(*fixture.dialog.MonthView1, date);
+        QCOMPARE(namedChild<QCalendarWidget>(fixture.dialog, "MonthView1")->selectedDate(), shown);
+        QTableView *grid = gridOf(*namedChild<QCalendarWidget>(fixture.dialog, "MonthView1"));
+        const QModelIndex cell = cellOf(*namedChild<QCalendarWidget>(fixture.dialog, "MonthView1"), date);
         QVERIFY(cell.isValid());
         const QRect place = grid->visualRect(cell).intersected(grid->viewport()->rect());
         QVERIFY2(!place.isEmpty(), "the day is out of sight");
@@ -356,7 +358,7 @@ private Q_SLOTS:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           QPoint(place.right() - 2, place.center().y()));
         QCOMPARE(label(fixture.dialog, "Label3"), date.toString(u"yyyy-MM-dd"_s));
-        QCOMPARE(fixture.dialog.MonthView1->selectedDate(), date);
+        QCOMPARE(namedChild<QCalendarWidget>(fixture.dialog, "MonthView1")->selectedDate(), date);
         click(fixture.dialog, "Command1");
         QCOMPARE(fixture.lastConfirmed().sj1, date.toString(u"yyyy-MM-dd"_s) + time);
     }
@@ -364,7 +366,7 @@ private Q_SLOTS:
     void calendarClickGivesTheDate()
     {
         DialogFixture fixture;
-        QCalendarWidget *calendar = fixture.dialog.MonthView1;
+        QCalendarWidget *calendar = namedChild<QCalendarWidget>(fixture.dialog, "MonthView1");
         calendar->setSelectedDate(QDate(2014, 3, 5));
         QCOMPARE(label(fixture.dialog, "Label3"), u"2013-05-24"_s);
         Q_EMIT calendar->clicked(QDate(2014, 3, 5));
@@ -385,7 +387,7 @@ private Q_SLOTS:
         QCOMPARE(fixture.messages.texts(), QStringList({u"请补齐时间"_s, u"请输入提醒内容!"_s}));
         QCOMPARE(fixture.confirmed.size(), 0);
         QVERIFY(Form4.isVisible());
-        typeInto(Form4.Text3, u"  "_s);
+        typeInto(namedChild<QPlainTextEdit>(Form4, "Text3"), u"  "_s);
         click(Form4, "Command1");
         QCOMPARE(fixture.confirmed.size(), 1);
         QCOMPARE(fixture.lastConfirmed().sj1, u"2013-05-24 10:30:00"_s);
@@ -396,15 +398,15 @@ private Q_SLOTS:
     {
         DialogFixture fixture;
         ReminderDialog &Form4 = fixture.dialog;
-        Form4.Check1->setChecked(false);
-        typeInto(Form4.Text3, u"a"_s);
-        typeInto(Form4.Text4, u"b"_s);
+        namedChild<QCheckBox>(Form4, "Check1")->setChecked(false);
+        typeInto(namedChild<QPlainTextEdit>(Form4, "Text3"), u"a"_s);
+        typeInto(namedChild<QLineEdit>(Form4, "Text4"), u"b"_s);
         click(Form4, "Command1");
         click(Form4, "Command1");
         QCOMPARE(fixture.confirmed.size(), 2);
         QCOMPARE(fixture.lastConfirmed(), (ReminderRow{QString(), u"2013-05-24 9:06:00"_s, u"a"_s, u"b"_s}));
         QVERIFY(Form4.isVisible());
-        QCOMPARE(Form4.Text3->toPlainText(), u"a"_s);
+        QCOMPARE(namedChild<QPlainTextEdit>(Form4, "Text3")->toPlainText(), u"a"_s);
     }
 
     // What a box shows once the typing ends is what the time label holds, and so what is saved:
@@ -447,7 +449,7 @@ private Q_SLOTS:
         minute->lineEdit()->selectAll();
         typeInto(minute, u"1.5"_s);
         QCOMPARE(minute->currentText(), u"1.5"_s);
-        fixture.dialog.Text3->setFocus();
+        namedChild<QPlainTextEdit>(fixture.dialog, "Text3")->setFocus();
         QCOMPARE(minute->currentText(), u"5"_s);
         QCOMPARE(fixture.time(), u"7:05:00"_s);
 
@@ -455,9 +457,9 @@ private Q_SLOTS:
         minute->setFocus();
         minute->lineEdit()->selectAll();
         typeInto(minute, u"45"_s);
-        typeInto(fixture.dialog.Text3, u"开会"_s);
+        typeInto(namedChild<QPlainTextEdit>(fixture.dialog, "Text3"), u"开会"_s);
         fixture.messages.answers = {true}; // 7:45 has passed: created all the same
-        fixture.dialog.Command1->click();
+        namedChild<QPushButton>(fixture.dialog, "Command1")->click();
         QCOMPARE(fixture.messages.texts().last(), u"提醒时间已经过去，仍要创建吗？"_s);
         QCOMPARE(minute->currentText(), u"45"_s);
         QCOMPARE(fixture.lastConfirmed().sj1, u"2013-05-24 7:45:00"_s);
@@ -471,15 +473,15 @@ private Q_SLOTS:
         ReminderDialog &Form5 = fixture.dialog;
         QCOMPARE(Form5.objectName(), u"Form5"_s);
         QCOMPARE(Form5.windowTitle(), u"修改提醒"_s);
-        QVERIFY(!Form5.Check1);
-        QCOMPARE(Form5.Command1->text(), u"修改提醒"_s);
+        QVERIFY(!Form5.findChild<QCheckBox *>(u"Check1"_s));
+        QCOMPARE(namedChild<QPushButton>(Form5, "Command1")->text(), u"修改提醒"_s);
         Form5.fill({u"4"_s, u"2013-05-24 9:05:00"_s, u"开会"_s, u"暂无"_s});
         QCOMPARE(label(Form5, "Label3"), u"2013-05-24 "_s);
         QCOMPARE(label(Form5, "Label4"), u" 9:05:00"_s);
         QCOMPARE(box(Form5, "Combo1")->currentText(), u" 9"_s);
         QCOMPARE(box(Form5, "Combo2")->currentText(), u"05"_s);
-        QCOMPARE(Form5.Text3->toPlainText(), u"开会"_s);
-        QCOMPARE(Form5.Text4->text(), QString());
+        QCOMPARE(namedChild<QPlainTextEdit>(Form5, "Text3")->toPlainText(), u"开会"_s);
+        QCOMPARE(namedChild<QLineEdit>(Form5, "Text4")->text(), QString());
 
         choose(box(Form5, "Combo2"), u"7"_s);
         QCOMPARE(label(Form5, "Label4"), u" 9:07:00"_s);
@@ -499,12 +501,12 @@ private Q_SLOTS:
         Form5.fill({u"4"_s, u"2013-05-24 9:05:00"_s, u"开会"_s, u"带上电脑"_s});
         choose(box(Form5, "Combo1"), u"10"_s);
         click(Form5, "Command1");
-        Form5.Text3->clear();
+        namedChild<QPlainTextEdit>(Form5, "Text3")->clear();
         choose(box(Form5, "Combo2"), u"0"_s);
         click(Form5, "Command1");
         QCOMPARE(fixture.messages.texts(), QStringList({u"请补齐时间"_s, u"请输入提醒内容!"_s}));
         QCOMPARE(fixture.confirmed.size(), 0);
-        typeInto(Form5.Text3, u"开会"_s);
+        typeInto(namedChild<QPlainTextEdit>(Form5, "Text3"), u"开会"_s);
         click(Form5, "Command1");
         QCOMPARE(fixture.lastConfirmed(),
                  (ReminderRow{QString(), u"2013-05-24 10:00:00"_s, u"开会"_s, u"带上电脑"_s}));
@@ -532,8 +534,8 @@ private Q_SLOTS:
         Form5.fill({u"4"_s, u"2013-05-24 9:00:00"_s, u"开会"_s, u"暂无"_s});
         if (!minute.isNull())
             choose(box(Form5, "Combo2"), minute);
-        Form5.Text3->moveCursor(QTextCursor::End);
-        typeInto(Form5.Text3, u"!"_s);
+        namedChild<QPlainTextEdit>(Form5, "Text3")->moveCursor(QTextCursor::End);
+        typeInto(namedChild<QPlainTextEdit>(Form5, "Text3"), u"!"_s);
         fixture.messages.answers = {false, true};
         click(Form5, "Command1");
         if (asks) {

@@ -1,6 +1,7 @@
 #include "core/gbk_codec.h"
 #include "pane_fixture.h"
 #include "reminder_dialog_driver.h"
+#include "support/named_child.h"
 #include "support/shown_tool_tip.h"
 #include "support/test_main.h"
 
@@ -52,13 +53,14 @@ private Q_SLOTS:
     {
         PaneFixture fixture;
         RemindersPane &pane = fixture.start();
-        QCOMPARE(pane.Command7->text(), u"新建提醒"_s);
-        QCOMPARE(pane.Command8->text(), u"清空提醒"_s);
-        QCOMPARE(pane.Command11->text(), u"系统当前时间为:NONE"_s);
-        QCOMPARE(pane.Check1->text(), u"提醒过期后自动删除"_s);
-        QCOMPARE(pane.Check2->text(), u"其他功能陆续开发中"_s);
-        QVERIFY(!pane.Check1->isChecked() && !pane.Check2->isChecked());
-        QVERIFY(pane.Check2->isVisibleTo(&pane));
+        QCOMPARE(namedChild<QPushButton>(pane, "Command7")->text(), u"新建提醒"_s);
+        QCOMPARE(namedChild<QPushButton>(pane, "Command8")->text(), u"清空提醒"_s);
+        QCOMPARE(namedChild<QPushButton>(pane, "Command11")->text(), u"系统当前时间为:NONE"_s);
+        QCOMPARE(namedChild<QCheckBox>(pane, "Check1")->text(), u"提醒过期后自动删除"_s);
+        QCOMPARE(namedChild<QCheckBox>(pane, "Check2")->text(), u"其他功能陆续开发中"_s);
+        QVERIFY(!namedChild<QCheckBox>(pane, "Check1")->isChecked() &&
+                !namedChild<QCheckBox>(pane, "Check2")->isChecked());
+        QVERIFY(namedChild<QCheckBox>(pane, "Check2")->isVisibleTo(&pane));
         const QStringList presets = {u"父亲(母亲)生日要到了,如不能回家,记得打个电话买份礼物"_s,
                                      u"时间到了,立即给他(她)打电话.."_s,
                                      u"老婆生日马上到了,准备银子!"_s,
@@ -70,8 +72,8 @@ private Q_SLOTS:
                                    "Command32", "Command33", "Command35"};
         for (qsizetype i = 0; i < names.size(); ++i)
             QCOMPARE(namedChild<QPushButton>(pane, names[i])->text(), presets[i]);
-        QCOMPARE(pane.Command34->geometry(), QRect(560, 72, 153, 73));
-        QCOMPARE(pane.ListView2->geometry(), QRect(8, 72, 545, 369));
+        QCOMPARE(namedChild<QPushButton>(pane, "Command34")->geometry(), QRect(560, 72, 153, 73));
+        QCOMPARE(namedChild<QTreeWidget>(pane, "ListView2")->geometry(), QRect(8, 72, 545, 369));
 
         QTreeWidget *list = fixture.list();
         QCOMPARE(list->columnCount(), 4);
@@ -81,9 +83,9 @@ private Q_SLOTS:
             QCOMPARE(list->headerItem()->text(c), columns[c].first);
             QCOMPARE(list->columnWidth(c), columns[c].second);
         }
-        QCOMPARE(pane.txcd->title(), u"提醒菜单"_s);
+        QCOMPARE(namedChild<QMenu>(pane, "txcd")->title(), u"提醒菜单"_s);
         QStringList items;
-        for (const QAction *action : pane.txcd->actions())
+        for (const QAction *action : namedChild<QMenu>(pane, "txcd")->actions())
             items.append(action->isSeparator() ? u"-"_s : action->objectName() + u' ' + action->text());
         QCOMPARE(items, QStringList({u"xgts 修改提醒"_s, u"-"_s, u"sctx 删除提醒"_s}));
         pane.turnLabelEditingOff();
@@ -99,7 +101,8 @@ private Q_SLOTS:
         fixture.load({meeting});
 
         fixture.tickAt(PaneFixture::at(9, 4, 59, 2));
-        QCOMPARE(fixture.pane->Command11->text(), u"系统当前时间为:2013-05-24 9:04:59"_s);
+        QCOMPARE(namedChild<QPushButton>(*fixture.pane, "Command11")->text(),
+                 u"系统当前时间为:2013-05-24 9:04:59"_s);
         QCOMPARE(fixture.alarms(), QStringList());
         fixture.tickAt(PaneFixture::at(9, 5, 0, 1));
         QCOMPARE(fixture.alarms(), QStringList{alarmOf(meeting)});
@@ -132,13 +135,13 @@ private Q_SLOTS:
         PaneFixture fixture;
         fixture.clock.set(PaneFixture::at(9, 4, 58, msec));
         RemindersPane &pane = fixture.start();
-        QVERIFY(pane.Timer1->isActive());
-        QVERIFY(pane.Timer1->isSingleShot());
-        QCOMPARE(pane.Timer1->timerType(), Qt::PreciseTimer);
-        QCOMPARE(pane.Timer1->interval(), interval);
+        QVERIFY(namedChild<QTimer>(pane, "Timer1")->isActive());
+        QVERIFY(namedChild<QTimer>(pane, "Timer1")->isSingleShot());
+        QCOMPARE(namedChild<QTimer>(pane, "Timer1")->timerType(), Qt::PreciseTimer);
+        QCOMPARE(namedChild<QTimer>(pane, "Timer1")->interval(), interval);
         fixture.tickAt(PaneFixture::at(9, 5, 0, msec));
-        QVERIFY(pane.Timer1->isActive());
-        QCOMPARE(pane.Timer1->interval(), interval);
+        QVERIFY(namedChild<QTimer>(pane, "Timer1")->isActive());
+        QCOMPARE(namedChild<QTimer>(pane, "Timer1")->interval(), interval);
     }
 
     // The timer itself drives the check: armed for 10 ms before a second, it ticks in it.
@@ -150,7 +153,8 @@ private Q_SLOTS:
         fixture.load({reminder(u"1"_s, u"9:05:00"_s, u"开会"_s)});
         fixture.clock.set(PaneFixture::at(9, 5, 0, 0));
         QTRY_COMPARE(fixture.alarms().size(), 1);
-        QCOMPARE(fixture.pane->Command11->text(), u"系统当前时间为:2013-05-24 9:05:00"_s);
+        QCOMPARE(namedChild<QPushButton>(*fixture.pane, "Command11")->text(),
+                 u"系统当前时间为:2013-05-24 9:05:00"_s);
     }
 
     // A tick held up by a busy program still checks the seconds it missed, in order; after a long
@@ -247,7 +251,7 @@ private Q_SLOTS:
         const ReminderRow meeting = reminder(u"2"_s, u"9:05:00"_s, u"开会"_s);
         const ReminderRow later = reminder(u"1"_s, u"10:00:00"_s, u"午饭"_s);
         fixture.load({meeting, later});
-        fixture.pane->Check1->setChecked(removeExpired);
+        namedChild<QCheckBox>(*fixture.pane, "Check1")->setChecked(removeExpired);
         Rows whileOpen;
         fixture.messages.whileShown = [&](const ScriptedMessageBoxes::Shown &) {
             whileOpen = fixture.rows();
@@ -269,7 +273,7 @@ private Q_SLOTS:
         const ReminderRow first = reminder(u"2"_s, u"9:05:00"_s, u"一"_s);
         const ReminderRow second = reminder(u"1"_s, u"9:05:01"_s, u"二"_s);
         fixture.load({first, second});
-        pane.Check1->setChecked(true);
+        namedChild<QCheckBox>(pane, "Check1")->setChecked(true);
         QString captionInside;
         fixture.messages.whileShown = [&](const ScriptedMessageBoxes::Shown &box) {
             if (box.text != alarmOf(first))
@@ -278,7 +282,7 @@ private Q_SLOTS:
             whenDialogOpens([](ReminderDialog &Form4) { click(Form4, "Command1"); });
             click(pane, "Command30");
             fixture.tickAt(PaneFixture::at(9, 5, 1, 4));
-            captionInside = pane.Command11->text();
+            captionInside = namedChild<QPushButton>(pane, "Command11")->text();
         };
         fixture.tickAt(PaneFixture::at(9, 5, 0, 4));
         QCOMPARE(fixture.alarms(), QStringList({alarmOf(first), alarmOf(second)}));
@@ -298,7 +302,7 @@ private Q_SLOTS:
         const ReminderRow shown = reminder(u"2"_s, u"9:05:00"_s, u"一"_s);
         const ReminderRow other = reminder(u"1"_s, u"10:00:00"_s, u"二"_s);
         fixture.load({shown, other});
-        pane.Check1->setChecked(true);
+        namedChild<QCheckBox>(pane, "Check1")->setChecked(true);
         fixture.messages.whileShown = [&](const ScriptedMessageBoxes::Shown &) {
             fixture.select(0);
             fixture.choose("sctx");
@@ -334,7 +338,7 @@ private Q_SLOTS:
         const QByteArray before = fixture.dir.read(File);
         fixture.start();
         fixture.messages.answers = answers;
-        QTest::mouseClick(fixture.pane->Command8, Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(*fixture.pane, "Command8"), Qt::LeftButton);
         QCOMPARE(fixture.messages.texts(), messages);
         if (withRows)
             QCOMPARE(fixture.messages.shown[0].form, MessageBoxes::Form::YesNo);
@@ -431,21 +435,21 @@ private Q_SLOTS:
 
         fixture.select(0);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onSecond);
-        QVERIFY(!pane.txcd->isVisible());
+        QVERIFY(!namedChild<QMenu>(pane, "txcd")->isVisible());
         QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem *>{list->topLevelItem(1)});
 
         fixture.select(0);
         QTest::mousePress(list->viewport(), Qt::RightButton, {}, onSecond);
-        QTRY_VERIFY(pane.txcd->isVisible());
-        pane.txcd->hide();
+        QTRY_VERIFY(namedChild<QMenu>(pane, "txcd")->isVisible());
+        namedChild<QMenu>(pane, "txcd")->hide();
         fixture.choose("sctx");
         QCOMPARE(fixture.rows(), Rows{MeetingRow});
         QCOMPARE(fixture.stored(), Rows{MeetingRow});
 
         fixture.select(0);
         QTest::mousePress(list->viewport(), Qt::RightButton, {}, QPoint(10, list->viewport()->height() - 5));
-        QTRY_VERIFY(pane.txcd->isVisible());
-        pane.txcd->hide();
+        QTRY_VERIFY(namedChild<QMenu>(pane, "txcd")->isVisible());
+        namedChild<QMenu>(pane, "txcd")->hide();
         QVERIFY(list->selectedItems().isEmpty());
         fixture.choose("sctx");
         QCOMPARE(fixture.messages.texts(), QStringList{u"请选择要删除的提醒在进行删除!"_s});
@@ -459,7 +463,8 @@ private Q_SLOTS:
         RemindersPane &pane = fixture.start();
         QStringList seen;
         const auto opened = whenDialogOpens([&](ReminderDialog &Form4) {
-            seen = {Form4.Text3->toPlainText(), label(Form4, "Label3"), label(Form4, "Label4")};
+            seen = {namedChild<QPlainTextEdit>(Form4, "Text3")->toPlainText(), label(Form4, "Label3"),
+                    label(Form4, "Label4")};
             click(Form4, "Command1");
         });
         click(pane, "Command12");
@@ -482,14 +487,14 @@ private Q_SLOTS:
         QVERIFY(Form4);
         QVERIFY(!Form4->isModal());
         QVERIFY(!QApplication::activeModalWidget());
-        typeInto(Form4->Text3, u"abc"_s);
+        typeInto(namedChild<QPlainTextEdit>(*Form4, "Text3"), u"abc"_s);
         click(pane, "Command7");
         QCOMPARE(openDialog(pane), Form4);
-        QCOMPARE(Form4->Text3->toPlainText(), u"abc"_s);
+        QCOMPARE(namedChild<QPlainTextEdit>(*Form4, "Text3")->toPlainText(), u"abc"_s);
         click(pane, "Command35");
         QCOMPARE(openDialog(pane), Form4);
-        QCOMPARE(Form4->Text3->toPlainText(), u"会议马上开始!准备出发"_s);
-        Form4->Check1->setChecked(false);
+        QCOMPARE(namedChild<QPlainTextEdit>(*Form4, "Text3")->toPlainText(), u"会议马上开始!准备出发"_s);
+        namedChild<QCheckBox>(*Form4, "Check1")->setChecked(false);
         click(*Form4, "Command1");
         click(*Form4, "Command1");
         QCOMPARE(fixture.rows().size(), 2);
@@ -515,8 +520,8 @@ private Q_SLOTS:
                     label(Form5, "Label4"),
                     box(Form5, "Combo1")->currentText(),
                     box(Form5, "Combo2")->currentText(),
-                    Form5.Text3->toPlainText(),
-                    Form5.Text4->text()};
+                    namedChild<QPlainTextEdit>(Form5, "Text3")->toPlainText(),
+                    namedChild<QLineEdit>(Form5, "Text4")->text()};
             choose(box(Form5, "Combo2"), u"30"_s);
             click(Form5, "Command1");
         });
@@ -538,14 +543,14 @@ private Q_SLOTS:
         const ReminderRow due = reminder(u"2"_s, u"9:05:00"_s, u"一"_s);
         const ReminderRow other = reminder(u"1"_s, u"10:00:00"_s, u"二"_s);
         fixture.load({due, other});
-        pane.Check1->setChecked(true);
+        namedChild<QCheckBox>(pane, "Check1")->setChecked(true);
         fixture.select(0);
         whenDialogOpens([&](ReminderDialog &Form5) {
             fixture.tickAt(PaneFixture::at(9, 5, 0));
             QCOMPARE(fixture.rows(), Rows{other});
             fixture.select(0);
-            Form5.Text3->moveCursor(QTextCursor::End);
-            typeInto(Form5.Text3, u"!"_s);
+            namedChild<QPlainTextEdit>(Form5, "Text3")->moveCursor(QTextCursor::End);
+            typeInto(namedChild<QPlainTextEdit>(Form5, "Text3"), u"!"_s);
             click(Form5, "Command1");
         });
         fixture.choose("xgts");
@@ -605,7 +610,7 @@ private Q_SLOTS:
         QCOMPARE(fixture.messages.shown[0].form, MessageBoxes::Form::Warning);
 
         whenDialogOpens([](ReminderDialog &Form4) {
-            typeInto(Form4.Text3, u"x"_s);
+            typeInto(namedChild<QPlainTextEdit>(Form4, "Text3"), u"x"_s);
             click(Form4, "Command1");
         });
         click(pane, "Command32");
@@ -615,7 +620,7 @@ private Q_SLOTS:
         fixture.messages.answers = {true};
         click(pane, "Command7");
         ReminderDialog *Form4 = openDialog(pane);
-        typeInto(Form4->Text3, u"y"_s);
+        typeInto(namedChild<QPlainTextEdit>(*Form4, "Text3"), u"y"_s);
         click(*Form4, "Command1");
         click(pane, "Command8");
         fixture.pane->提醒列表保存();
@@ -735,10 +740,10 @@ private Q_SLOTS:
 
         fixture.select(2);
         const auto opened = whenDialogOpens([](ReminderDialog &Form5) {
-            Q_EMIT Form5.MonthView1->clicked(QDate(2013, 5, 26));
+            Q_EMIT namedChild<QCalendarWidget>(Form5, "MonthView1")->clicked(QDate(2013, 5, 26));
             choose(box(Form5, "Combo1"), u"10"_s);
             choose(box(Form5, "Combo2"), u"30"_s);
-            typeInto(Form5.Text3, u"开会"_s);
+            typeInto(namedChild<QPlainTextEdit>(Form5, "Text3"), u"开会"_s);
             click(Form5, "Command1");
         });
         fixture.choose("xgts");

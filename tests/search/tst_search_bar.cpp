@@ -3,6 +3,7 @@
 #include "platform/alpha_image.h"
 #include "support/fake_services.h"
 #include "support/gbk_fixtures.h"
+#include "support/named_child.h"
 #include "support/test_main.h"
 
 #include <QAbstractItemView>
@@ -57,22 +58,22 @@ struct Fixture : FakeServices
     void choose(int index)
     {
         bar.show();
-        bar.Combo3->showPopup();
-        QAbstractItemView *list = bar.Combo3->view();
+        namedChild<QComboBox>(bar, "Combo3")->showPopup();
+        QAbstractItemView *list = namedChild<QComboBox>(bar, "Combo3")->view();
         QVERIFY(list->isVisible());
         QTest::keyClick(list, Qt::Key_Home);
         for (int i = 0; i < index; ++i)
             QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
         QVERIFY(!list->isVisible());
-        QCOMPARE(bar.Combo3->currentIndex(), index);
+        QCOMPARE(namedChild<QComboBox>(bar, "Combo3")->currentIndex(), index);
     }
     QByteArray settings() const { return dir.read(u"\\vlbr.ini"); }
     bool settingsExist() const { return QFile::exists(dir.path(u"\\vlbr.ini")); }
 
     // Typed as a whole, since QTest can only type Latin-1 key by key.
-    void type(const QString &text) { bar.Text1->insert(text); }
-    void search() { bar.Command4->click(); }
+    void type(const QString &text) { namedChild<QLineEdit>(bar, "Text1")->insert(text); }
+    void search() { namedChild<QPushButton>(bar, "Command4")->click(); }
 
     SearchBar bar{services.appDir, browser, messages, testSettings(), nullptr};
 };
@@ -105,16 +106,16 @@ void TestSearchBar::startsWithTheShoppingEngine()
 {
     Fixture f;
     QCOMPARE(f.bar.objectName(), u"Picture11"_s);
-    QCOMPARE(f.bar.Combo3->count(), 5);
+    QCOMPARE(namedChild<QComboBox>(f.bar, "Combo3")->count(), 5);
     const QStringList entries = {u"百度"_s, u"搜狗"_s, u"搜搜"_s, u"谷歌"_s, u"淘宝"_s};
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(f.bar.Combo3->itemText(i), entries[i]);
-    QCOMPARE(f.bar.Combo3->currentIndex(), 4);
-    QVERIFY(!f.bar.Combo3->isEditable());
-    QCOMPARE(f.bar.Command4->text(), u"淘宝"_s);
-    QCOMPARE(f.bar.AlphaImage3->picturePath(), f.dir.path(u"\\Data\\sc\\4.gif"));
-    QVERIFY(!f.bar.AlphaImage3->picture().isNull());
-    QVERIFY(f.bar.Text1->text().isEmpty());
+        QCOMPARE(namedChild<QComboBox>(f.bar, "Combo3")->itemText(i), entries[i]);
+    QCOMPARE(namedChild<QComboBox>(f.bar, "Combo3")->currentIndex(), 4);
+    QVERIFY(!namedChild<QComboBox>(f.bar, "Combo3")->isEditable());
+    QCOMPARE(namedChild<QPushButton>(f.bar, "Command4")->text(), u"淘宝"_s);
+    QCOMPARE(namedChild<AlphaImage>(f.bar, "AlphaImage3")->picturePath(), f.dir.path(u"\\Data\\sc\\4.gif"));
+    QVERIFY(!namedChild<AlphaImage>(f.bar, "AlphaImage3")->picture().isNull());
+    QVERIFY(namedChild<QLineEdit>(f.bar, "Text1")->text().isEmpty());
     QVERIFY(f.bar.encodedQuery().isEmpty());
 }
 
@@ -137,9 +138,9 @@ void TestSearchBar::choosingAnEngineShowsItsCaptionAndLogo()
     QFETCH(QString, logo);
 
     Fixture f;
-    f.bar.Combo3->setCurrentIndex(index);
-    QCOMPARE(f.bar.Command4->text(), caption);
-    QCOMPARE(f.bar.AlphaImage3->picturePath(), f.dir.path(logo));
+    namedChild<QComboBox>(f.bar, "Combo3")->setCurrentIndex(index);
+    QCOMPARE(namedChild<QPushButton>(f.bar, "Command4")->text(), caption);
+    QCOMPARE(namedChild<AlphaImage>(f.bar, "AlphaImage3")->picturePath(), f.dir.path(logo));
 }
 
 void TestSearchBar::opensTheEngineResultPage_data()
@@ -166,7 +167,7 @@ void TestSearchBar::opensTheEngineResultPage()
     QFETCH(QString, address);
 
     Fixture f;
-    f.bar.Combo3->setCurrentIndex(engine);
+    namedChild<QComboBox>(f.bar, "Combo3")->setCurrentIndex(engine);
     f.type(query);
     f.search();
     QCOMPARE(f.launcher.started, QList<LaunchCommand>{f.opening(address)});
@@ -178,9 +179,9 @@ void TestSearchBar::opensTheEngineResultPage()
 void TestSearchBar::enterSearchesLikeTheButton()
 {
     Fixture f;
-    f.bar.Combo3->setCurrentIndex(3);
+    namedChild<QComboBox>(f.bar, "Combo3")->setCurrentIndex(3);
     f.type(u"qt"_s);
-    QTest::keyClick(f.bar.Text1, Qt::Key_Return);
+    QTest::keyClick(namedChild<QLineEdit>(f.bar, "Text1"), Qt::Key_Return);
     QCOMPARE(f.launcher.started.size(), 1);
     QCOMPARE(f.launcher.started.first().arguments, QStringList{u"http://google.test/search?q=%71%74"_s});
 }
@@ -189,7 +190,7 @@ void TestSearchBar::emptyQueryWarnsAndStartsNothing()
 {
     Fixture f;
     f.type(u"a"_s);
-    QTest::keyClick(f.bar.Text1, Qt::Key_Backspace);
+    QTest::keyClick(namedChild<QLineEdit>(f.bar, "Text1"), Qt::Key_Backspace);
     f.search();
     QVERIFY(f.launcher.started.isEmpty());
     QCOMPARE(f.messages.shown.size(), 1);
@@ -202,8 +203,8 @@ void TestSearchBar::noEngineSelectedDoesNothing()
 {
     Fixture f;
     f.type(u"abc"_s);
-    f.bar.Combo3->setCurrentIndex(-1);
-    QCOMPARE(f.bar.Command4->text(), u"淘宝"_s);
+    namedChild<QComboBox>(f.bar, "Combo3")->setCurrentIndex(-1);
+    QCOMPARE(namedChild<QPushButton>(f.bar, "Command4")->text(), u"淘宝"_s);
     f.search();
     QVERIFY(f.launcher.started.isEmpty());
     QVERIFY(f.messages.shown.isEmpty());
@@ -212,10 +213,10 @@ void TestSearchBar::noEngineSelectedDoesNothing()
 void TestSearchBar::changingTheEngineKeepsTheEncodedQuery()
 {
     Fixture f;
-    f.bar.Combo3->setCurrentIndex(0);
+    namedChild<QComboBox>(f.bar, "Combo3")->setCurrentIndex(0);
     f.type(u"中文"_s);
     QCOMPARE(f.bar.encodedQuery(), u"%D6%D0%CE%C4"_s);
-    f.bar.Combo3->setCurrentIndex(3);
+    namedChild<QComboBox>(f.bar, "Combo3")->setCurrentIndex(3);
     QCOMPARE(f.bar.encodedQuery(), u"%D6%D0%CE%C4"_s);
     f.search();
     QCOMPARE(f.launcher.started.size(), 1);
@@ -253,9 +254,10 @@ void TestSearchBar::startsWithTheEngineChosenLast()
     QFETCH(QString, caption);
 
     Fixture f(settings);
-    QCOMPARE(f.bar.Combo3->currentIndex(), engine);
-    QCOMPARE(f.bar.Command4->text(), caption);
-    QCOMPARE(f.bar.AlphaImage3->picturePath(), f.dir.path(u"\\Data\\sc\\%1.gif"_s.arg(engine)));
+    QCOMPARE(namedChild<QComboBox>(f.bar, "Combo3")->currentIndex(), engine);
+    QCOMPARE(namedChild<QPushButton>(f.bar, "Command4")->text(), caption);
+    QCOMPARE(namedChild<AlphaImage>(f.bar, "AlphaImage3")->picturePath(),
+             f.dir.path(u"\\Data\\sc\\%1.gif"_s.arg(engine)));
     // The start only reads.
     QCOMPARE(f.settingsExist(), !settings.isNull());
     QCOMPARE(f.settings(), settings);
@@ -323,7 +325,7 @@ void TestSearchBar::anUnwritableSettingsFileIsToldOnceAndLeftAlone()
     QFETCH(QString, cause);
 
     Fixture f(settings);
-    QCOMPARE(f.bar.Command4->text(), u"Google"_s);
+    QCOMPARE(namedChild<QPushButton>(f.bar, "Command4")->text(), u"Google"_s);
     if (readOnly)
         QVERIFY(QFile::setPermissions(f.dir.path(u"\\vlbr.ini"), QFile::ReadOwner | QFile::ReadGroup));
     f.choose(3);
@@ -347,10 +349,10 @@ void TestSearchBar::aSettingsFileTheStartCouldNotReadIsLeftWithoutAWord()
     QVERIFY(QDir().mkdir(outside.dir.path(u"\\vlbr.ini")));
     SearchBar bar{outside.services.appDir, outside.browser, outside.messages, testSettings(), nullptr};
     bar.fillEngineList();
-    QCOMPARE(bar.Command4->text(), u"淘宝"_s);
-    bar.Combo3->setFocus();
-    QTest::keyClick(bar.Combo3, Qt::Key_Up); // the user's choice by the keyboard
-    QCOMPARE(bar.Command4->text(), u"Google"_s);
+    QCOMPARE(namedChild<QPushButton>(bar, "Command4")->text(), u"淘宝"_s);
+    namedChild<QComboBox>(bar, "Combo3")->setFocus();
+    QTest::keyClick(namedChild<QComboBox>(bar, "Combo3"), Qt::Key_Up); // the user's choice by the keyboard
+    QCOMPARE(namedChild<QPushButton>(bar, "Command4")->text(), u"Google"_s);
     QVERIFY(outside.messages.shown.isEmpty());
     QVERIFY(QFileInfo(outside.dir.path(u"\\vlbr.ini")).isDir());
 }

@@ -31,8 +31,10 @@ struct TranslatorWindow : Form1Fixture
                                        TranslationSettings{server.host(), 10s, 64 * 1024});
         form->load();
         auto *bar = namedChild<CategoryBar>(*form, "CategoryBar");
-        QTest::mouseMove(bar->AlphaImage1[ToolsDocumentsCategory], QPoint(20, 20));
-        QTest::mouseClick(bar->AlphaImage2, Qt::LeftButton, {}, QPoint(30, 30));
+        QTest::mouseMove(
+            namedChild<AlphaImage>(*bar, QStringLiteral("AlphaImage1(%1)").arg(ToolsDocumentsCategory)),
+            QPoint(20, 20));
+        QTest::mouseClick(namedChild<AlphaImage>(*bar, "AlphaImage2"), Qt::LeftButton, {}, QPoint(30, 30));
     }
 
     template <class T> T *control(const char *name)

@@ -7,6 +7,7 @@
 #include "translate/event_loop_pause_meter.h"
 #include "translate/scripted_http_server.h"
 #include "translate/translation_panel.h"
+#include "translate/translation_query.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -116,8 +117,9 @@ void TestTranslationPanel::startsAsChineseToEnglish()
     }
     QCOMPARE(namedChild<QComboBox>(panel, "Combo1")->currentIndex(), 0);
     QCOMPARE(namedChild<QComboBox>(panel, "Combo2")->currentIndex(), 1);
-    QCOMPARE(panel.langCodes.size(), 57);
-    QCOMPARE(panel.langCodes.mid(0, 2), QStringList({"zh-CN", "en"}));
+    // The codes the requests name, by list position; the requests below show the panel uses them.
+    QCOMPARE(TranslationQuery::languageCodes().size(), 57);
+    QCOMPARE(TranslationQuery::languageCodes().mid(0, 2), QStringList({"zh-CN", "en"}));
     QCOMPARE(namedChild<QPushButton>(panel, "Command20")->text(), QStringLiteral("开始互译"));
 }
 

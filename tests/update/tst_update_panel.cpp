@@ -1,6 +1,7 @@
 #include "raw_reply_server.h"
 #include "support/fake_services.h"
 #include "support/local_http_server.h"
+#include "support/named_child.h"
 #include "support/test_main.h"
 #include "support/wait_until.h"
 #include "update/update_panel.h"
@@ -49,7 +50,7 @@ struct PanelFixture : FakeServices
     }
     UpdatePanel &build() { return build(site.baseUrl()); }
 
-    QString caption() const { return panel->Label12->text(); }
+    QString caption() const { return namedChild<QLabel>(*panel, "Label12")->text(); }
     bool captionBecomes(const QString &text)
     {
         return waitUntil([&] { return caption() == text; }, 10000);
@@ -73,10 +74,10 @@ private Q_SLOTS:
     {
         PanelFixture fixture;
         UpdatePanel &panel = fixture.build();
-        QCOMPARE(panel.Label12->text(), Checking);
-        QCOMPARE(panel.Command9->text(), QStringLiteral("检测更新"));
-        QVERIFY(panel.Timer2->isActive());
-        QCOMPARE(panel.Timer2->interval(), 1000);
+        QCOMPARE(namedChild<QLabel>(panel, "Label12")->text(), Checking);
+        QCOMPARE(namedChild<QPushButton>(panel, "Command9")->text(), QStringLiteral("检测更新"));
+        QVERIFY(namedChild<QTimer>(panel, "Timer2")->isActive());
+        QCOMPARE(namedChild<QTimer>(panel, "Timer2")->interval(), 1000);
     }
 
     void startupCheckShowsTheCurrentVersionWithoutABox()
@@ -85,10 +86,10 @@ private Q_SLOTS:
         fixture.site.serve("/vlbrjc.txt", "Tide3", "text/plain");
         UpdatePanel &panel = fixture.build();
         QVERIFY(fixture.captionBecomes(QStringLiteral("程序最新版本为：Tide3")));
-        QCOMPARE(panel.Label12->toolTip(), UpToDate);
+        QCOMPARE(namedChild<QLabel>(panel, "Label12")->toolTip(), UpToDate);
         QVERIFY(fixture.messages.shown.isEmpty());
         QCOMPARE(fixture.site.requestCount("/vlbrjc.txt"), 1);
-        QVERIFY(!panel.Timer2->isActive());
+        QVERIFY(!namedChild<QTimer>(panel, "Timer2")->isActive());
     }
 
     void manualCheckAlsoSaysSoInABox()
@@ -97,14 +98,14 @@ private Q_SLOTS:
         fixture.startupSwitch = false;
         fixture.site.serve("/vlbrjc.txt", "Tide3", "text/plain");
         UpdatePanel &panel = fixture.build();
-        panel.Command9->click();
+        namedChild<QPushButton>(panel, "Command9")->click();
         QVERIFY(fixture.boxesShown(1));
         QCOMPARE(fixture.messages.shown[0].form, MessageBoxes::Form::Information);
         QCOMPARE(fixture.messages.shown[0].text, UpToDate);
         QCOMPARE(fixture.messages.shown[0].title, QStringLiteral("Velbrin"));
         QCOMPARE(fixture.caption(), QStringLiteral("程序最新版本为：Tide3"));
-        QCOMPARE(panel.Label12->toolTip(), UpToDate);
-        QVERIFY(panel.Command9->isEnabled());
+        QCOMPARE(namedChild<QLabel>(panel, "Label12")->toolTip(), UpToDate);
+        QVERIFY(namedChild<QPushButton>(panel, "Command9")->isEnabled());
     }
 
     // Compared as received: a line break after the version makes it another version.
@@ -134,17 +135,18 @@ private Q_SLOTS:
         PanelFixture fixture;
         fixture.site.serve("/vlbrjc.txt", "Tide4", "text/plain");
         UpdatePanel &panel = fixture.build();
-        QCOMPARE(redPixels(panel.Label12), 0);
+        QCOMPARE(redPixels(namedChild<QLabel>(panel, "Label12")), 0);
         QVERIFY(fixture.boxesShown(1)); // answered No
         QCOMPARE(fixture.caption(), QStringLiteral("程序最新版本为：Tide4"));
-        QCOMPARE(panel.Label12->toolTip(), QStringLiteral("程序有更新,建议您及时更新!"));
-        QVERIFY(redPixels(panel.Label12) > 20);
+        QCOMPARE(namedChild<QLabel>(panel, "Label12")->toolTip(),
+                 QStringLiteral("程序有更新,建议您及时更新!"));
+        QVERIFY(redPixels(namedChild<QLabel>(panel, "Label12")) > 20);
         QVERIFY(fixture.launcher.started.isEmpty());
 
         fixture.site.serve("/vlbrjc.txt", "", "text/plain");
-        panel.Command9->click();
+        namedChild<QPushButton>(panel, "Command9")->click();
         QVERIFY(fixture.captionBecomes(Failed));
-        QVERIFY(redPixels(panel.Label12) > 20);
+        QVERIFY(redPixels(namedChild<QLabel>(panel, "Label12")) > 20);
         QCOMPARE(fixture.messages.shown.size(), 1);
     }
 
@@ -155,11 +157,11 @@ private Q_SLOTS:
         fixture.messages.answers = {true};
         UpdatePanel &panel = fixture.build();
         QVERIFY(fixture.boxesShown(1));
-        QVERIFY(waitUntil([&] { return panel.Command9->isEnabled(); }));
+        QVERIFY(waitUntil([&] { return namedChild<QPushButton>(panel, "Command9")->isEnabled(); }));
         QCOMPARE(fixture.caption(), Checking);
         QCOMPARE(fixture.launcher.started.size(), 1);
         QCOMPARE(fixture.launcher.started[0], fixture.opening(fixture.site.baseUrl()));
-        QCOMPARE(redPixels(panel.Label12), 0);
+        QCOMPARE(redPixels(namedChild<QLabel>(panel, "Label12")), 0);
     }
 
     // Each is a failed check: no box, the failure caption.
@@ -186,9 +188,9 @@ private Q_SLOTS:
         if (served)
             fixture.site.serve("/vlbrjc.txt", body, type);
         UpdatePanel &panel = fixture.build();
-        panel.Command9->click();
+        namedChild<QPushButton>(panel, "Command9")->click();
         QVERIFY(fixture.captionBecomes(Failed));
-        QVERIFY(panel.Command9->isEnabled());
+        QVERIFY(namedChild<QPushButton>(panel, "Command9")->isEnabled());
         QVERIFY(fixture.messages.shown.isEmpty());
         QCOMPARE(fixture.site.requestCount("/vlbrjc.txt"), 1);
     }
@@ -197,7 +199,7 @@ private Q_SLOTS:
     {
         PanelFixture fixture;
         UpdatePanel &panel = fixture.build(QStringLiteral("http://127.0.0.1:1/"));
-        panel.Command9->click();
+        namedChild<QPushButton>(panel, "Command9")->click();
         QVERIFY(fixture.captionBecomes(Failed));
         QVERIFY(fixture.messages.shown.isEmpty());
     }
@@ -208,15 +210,16 @@ private Q_SLOTS:
         PanelFixture fixture;
         RawReplyServer silent(QByteArray{});
         UpdatePanel &panel = fixture.build(silent.baseUrl(), 500ms);
-        panel.Command9->click();
-        QVERIFY(!panel.Command9->isEnabled());
+        namedChild<QPushButton>(panel, "Command9")->click();
+        QVERIFY(!namedChild<QPushButton>(panel, "Command9")->isEnabled());
         QVERIFY(waitUntil([&] { return silent.requestCount() == 1; }, 5000));
         bool windowWorked = false;
-        QTimer::singleShot(0, &fixture.window, [&] { windowWorked = panel.Label12->text() == Checking; });
+        QTimer::singleShot(0, &fixture.window,
+                           [&] { windowWorked = namedChild<QLabel>(panel, "Label12")->text() == Checking; });
         QVERIFY(waitUntil([&] { return windowWorked; }, 5000));
-        QVERIFY(!panel.Command9->isEnabled());
+        QVERIFY(!namedChild<QPushButton>(panel, "Command9")->isEnabled());
         QVERIFY(fixture.captionBecomes(Failed));
-        QVERIFY(panel.Command9->isEnabled());
+        QVERIFY(namedChild<QPushButton>(panel, "Command9")->isEnabled());
     }
 
     // A login page of a hotel network is reached by a redirect; the vendor's own redirects are fine.
@@ -238,8 +241,8 @@ private Q_SLOTS:
         RawReplyServer vendor("HTTP/1.1 302 Found\r\nLocation: " + elsewhere.baseUrl().toLatin1() +
                               "vlbrjc.txt\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         UpdatePanel &panel = fixture.build(vendor.baseUrl());
-        panel.Command9->click();
-        QVERIFY(waitUntil([&] { return panel.Command9->isEnabled(); }, 10000));
+        namedChild<QPushButton>(panel, "Command9")->click();
+        QVERIFY(waitUntil([&] { return namedChild<QPushButton>(panel, "Command9")->isEnabled(); }, 10000));
         QCOMPARE(elsewhere.requestCount(), 1);
         QCOMPARE(fixture.messages.shown.size(), followed ? 1 : 0);
         QCOMPARE(fixture.caption(), followed ? QStringLiteral("程序最新版本为：Tide4") : Failed);
@@ -253,8 +256,8 @@ private Q_SLOTS:
         UpdatePanel &panel = fixture.build();
         QVERIFY(fixture.captionBecomes(NotWanted));
         QCOMPARE(fixture.site.requestCount("/vlbrjc.txt"), 0);
-        QVERIFY(!panel.Timer2->isActive());
-        panel.Command9->click();
+        QVERIFY(!namedChild<QTimer>(panel, "Timer2")->isActive());
+        namedChild<QPushButton>(panel, "Command9")->click();
         QVERIFY(fixture.boxesShown(1));
         QCOMPARE(fixture.site.requestCount("/vlbrjc.txt"), 1);
     }
@@ -265,7 +268,7 @@ private Q_SLOTS:
         PanelFixture fixture;
         fixture.site.serve("/vlbrjc.txt", "Tide3", "text/plain");
         UpdatePanel &panel = fixture.build();
-        panel.Command9->click();
+        namedChild<QPushButton>(panel, "Command9")->click();
         QVERIFY(fixture.boxesShown(1));
         // Well past the start-up tick.
         QVERIFY(!waitUntil([&] { return fixture.site.requestCount("/vlbrjc.txt") > 1; }, 1500));
@@ -280,9 +283,9 @@ private Q_SLOTS:
         RawReplyServer silent(QByteArray{});
         UpdatePanel &panel = fixture.build(silent.baseUrl(), 500ms);
         QVERIFY(waitUntil([&] { return silent.requestCount() == 1; }, 5000));
-        QVERIFY(!panel.Command9->isEnabled());
+        QVERIFY(!namedChild<QPushButton>(panel, "Command9")->isEnabled());
         QVERIFY(fixture.captionBecomes(Failed));
-        QVERIFY(panel.Command9->isEnabled());
+        QVERIFY(namedChild<QPushButton>(panel, "Command9")->isEnabled());
     }
 
     // Closing the window while a check is out drops it without a word.
@@ -291,7 +294,7 @@ private Q_SLOTS:
         PanelFixture fixture;
         RawReplyServer silent(QByteArray{});
         UpdatePanel &panel = fixture.build(silent.baseUrl(), 500ms);
-        panel.Command9->click();
+        namedChild<QPushButton>(panel, "Command9")->click();
         QVERIFY(waitUntil([&] { return silent.requestCount() == 1; }, 5000));
         fixture.panel.reset();
         QVERIFY(!waitUntil([&] { return !fixture.messages.shown.isEmpty(); }, 800));

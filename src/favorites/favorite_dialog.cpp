@@ -2,6 +2,7 @@
 
 #include "core/app_dir.h"
 #include "favorites/favorite_check.h"
+#include "platform/named_control.h"
 #include "platform/no_window_icon.h"
 #include "platform/shipped_picture.h"
 
@@ -12,12 +13,6 @@
 #include <QStatusBar>
 
 namespace {
-
-template <class Control> Control *named(Control *control, const char *name)
-{
-    control->setObjectName(QString::fromUtf8(name));
-    return control;
-}
 
 // The text with each of its line breaks (CR LF, CR or LF) as one blank.
 QString onOneLine(const QString &text)

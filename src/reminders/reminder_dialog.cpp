@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "platform/message_boxes.h"
+#include "platform/named_control.h"
 #include "platform/no_window_icon.h"
 #include "reminders/list_choice_box.h"
 #include "reminders/numeric_text.h"
@@ -17,12 +18,6 @@
 #include <QTableView>
 
 namespace {
-
-template <class Control> Control *named(Control *control, const char *name)
-{
-    control->setObjectName(QString::fromUtf8(name));
-    return control;
-}
 
 QLabel *label(QWidget *parent, const char *name, const QRect &place)
 {

@@ -9,6 +9,7 @@ build=${1:?usage: setup.sh BUILD_DIR LIST... [-- CMAKE_OPTION...]}
 shift
 lists=()
 while (($#)) && [[ "$1" != -- ]]; do
+  [[ -f "$root/$1" ]] || { echo "setup.sh: no package list $root/$1" >&2; exit 2; }
   lists+=("$root/$1")
   shift
 done

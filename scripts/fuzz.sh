@@ -29,7 +29,7 @@ for corpus in "$root"/fuzz/corpus/*/; do
   mkdir -p "$scratch/$target" "$findings"
   # Only the final figures are shown; the whole log of a target that fails.
   log=$scratch/$target.log
-  if "$build/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if "$build/fuzz/bin/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -max_len=4096 -print_final_stats=1 -artifact_prefix="$findings/" "$scratch/$target" "$corpus" >"$log" 2>&1; then
     echo "== $target, $seconds s: $(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}') runs, nothing found"
   else

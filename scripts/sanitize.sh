@@ -3,7 +3,7 @@
 # every test there. CI runs it after scripts/test.sh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-VELBRIN_WERROR=ON VELBRIN_CMAKE_ARGS="-DVELBRIN_SANITIZE=ON -DVELBRIN_BENCH=OFF ${VELBRIN_CMAKE_ARGS:-}" \
-  "$root/scripts/setup.sh" "$root/build-sanitize"
+"$root/scripts/setup.sh" "$root/build-sanitize" debian-packages.txt debian-packages-test.txt -- \
+  -DVELBRIN_WERROR=ON -DVELBRIN_SANITIZE=ON -DVELBRIN_TESTS=ON -DVELBRIN_BENCH=OFF
 cd "$root/build-sanitize"
 ctest --output-on-failure -j "$(nproc)" --timeout 600

@@ -329,7 +329,8 @@ void NoteEditor::chooseFont()
 void NoteEditor::showColourMenu()
 {
     // Where the designed window put it: left of the button and below its top, in the window's
-    // coordinates, the pane's own left offset not added.
+    // coordinates, the pane's own left offset not added. The pane is the one that holds the
+    // notebook, or the notebook itself when it stands alone.
     const QWidget *notebook = parentWidget();
     const QWidget *pane = notebook->parentWidget() ? notebook->parentWidget() : notebook;
     const QPoint inPane = Command14->mapTo(pane, QPoint(0, 0));

@@ -141,6 +141,49 @@ private Q_SLOTS:
         QCOMPARE(namedChild<QPlainTextEdit>(p, "Text3")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
 
+    // Each control where the designed window put it, in the notebook's own coordinates, whatever
+    // holds it inside.
+    void controlsStandWhereDesigned_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        const QList<std::pair<const char *, QRect>> places = {
+            {"Frame5", {0, 0, 124, 449}},      {"List1", {8, 24, 108, 378}},
+            {"Command36", {8, 410, 52, 30}},   {"Command18", {64, 410, 52, 30}},
+            {"Frame4", {130, 0, 282, 371}},    {"Label13", {138, 20, 32, 24}},
+            {"Text4", {174, 20, 230, 24}},     {"Label14", {138, 50, 32, 20}},
+            {"Text3", {138, 72, 266, 291}},    {"Command15", {130, 377, 67, 32}},
+            {"Command16", {201, 377, 67, 32}}, {"Command17", {272, 377, 67, 32}},
+            {"Command19", {343, 377, 69, 32}}, {"txtxf", {130, 415, 91, 32}},
+            {"Command14", {225, 415, 91, 32}}, {"Command13", {320, 415, 92, 32}}};
+        for (const auto &[name, place] : places)
+            QTest::newRow(name) << QString::fromLatin1(name) << place;
+    }
+    void controlsStandWhereDesigned()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        NotesPanel &p = panel();
+        QCOMPARE(p.size(), QSize(412, 449));
+        const QWidget *control = namedChild<QWidget>(p, name);
+        QCOMPARE(QRect(control->mapTo(&p, QPoint(0, 0)), control->size()), place);
+    }
+
+    // The Tab key goes down the list's side, then through the editor and its two rows of buttons.
+    void tabGoesThroughTheNotebookInOrder()
+    {
+        NotesPanel &p = panel();
+        // From the window, the notebook itself, round to it again.
+        QStringList order;
+        for (QWidget *control = p.nextInFocusChain(); control != &p; control = control->nextInFocusChain()) {
+            if (control->focusPolicy() & Qt::TabFocus)
+                order.append(control->objectName());
+        }
+        QCOMPARE(order,
+                 QStringList({"List1", "Command36", "Command18", "Text4", "Text3", "Command15", "Command16",
+                              "Command17", "Command19", "txtxf", "Command14", "Command13"}));
+    }
+
     void saveAsksForContentFirstThenTitle()
     {
         NotesPanel &p = panel();

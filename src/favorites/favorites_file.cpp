@@ -38,7 +38,7 @@ FavoritesFile::FavoritesFile(QString path) : m_path(std::move(path)) {}
 
 FavoritesFile::Loaded FavoritesFile::load()
 {
-    const FileRead file = readGbkFile(m_path, FileKind::Favorites);
+    const FileRead file = readGbkFile(m_path, File.kind);
     if (!file.isUsable())
         return withheld(Loaded::Outcome::Unreadable, file.problem());
     const QByteArray &bytes = file.bytes;
@@ -97,6 +97,6 @@ FavoritesFile::Saved FavoritesFile::save(const QList<Favorite> &entries)
         keys.append({section, NameKey, entries[i].name});
         keys.append({section, TypeKey, entries[i].type});
     }
-    m_lastSave = ProfileWriteMany(keys, m_path, FileKind::Favorites);
+    m_lastSave = ProfileWriteMany(keys, m_path, File.kind);
     return m_lastSave ? Saved::Yes : Saved::Failed;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/atomic_file.h"
+#include "core/user_file.h"
 #include "favorites/favorite.h"
 
 #include <QList>
@@ -11,6 +12,9 @@
 class FavoritesFile
 {
 public:
+    // A file of the user's: listed in userFiles() (app/user_files.h), so that it lives in the user folder.
+    static constexpr UserFile File{u"\\numlist.cfg", FileKind::Favorites};
+
     explicit FavoritesFile(QString path);
 
     struct Loaded

@@ -120,7 +120,7 @@ ReminderFile::ReminderFile(QString path) : m_path(std::move(path)) {}
 
 ReminderFile::Loaded ReminderFile::load()
 {
-    const FileRead read = readGbkFile(m_path, FileKind::Reminders);
+    const FileRead read = readGbkFile(m_path, File.kind);
     if (!read.isUsable())
         return withheld(Loaded::Problem::Unreadable, read.problem());
     const QByteArray &bytes = read.bytes;
@@ -172,7 +172,7 @@ ReminderFile::Saved ReminderFile::save(const QList<ReminderRow> &rows)
         return remove();
     if (m_withheld)
         return Saved::Withheld;
-    const FileRead read = readGbkFile(m_path, FileKind::Reminders);
+    const FileRead read = readGbkFile(m_path, File.kind);
     if (!read.isUsable()) {
         m_lastSave = read.saveRefusal();
         return Saved::Failed;

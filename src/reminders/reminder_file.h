@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/atomic_file.h"
+#include "core/user_file.h"
 #include "reminders/reminder_row.h"
 
 #include <QList>
@@ -17,6 +18,9 @@
 class ReminderFile
 {
 public:
+    // A file of the user's: listed in userFiles() (app/user_files.h), so that it lives in the user folder.
+    static constexpr UserFile File{u"\\ABC.ini", FileKind::Reminders};
+
     explicit ReminderFile(QString path);
 
     struct Loaded

@@ -1,7 +1,7 @@
 #include "app/form1.h"
 #include "app/program_lifetime.h"
 #include "app/single_instance.h"
-#include "core/atomic_file.h"
+#include "app/user_files.h"
 #include "core/system_clock.h"
 #include "platform/browser.h"
 #include "platform/chinese_translations.h"
@@ -31,14 +31,13 @@ int main(int, char *argv[])
     // The program speaks Chinese whatever the system's language: dates, numbers and the web
     // engine's own pages (a site that cannot be reached) follow this locale.
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-    const AppDir appDir = AppDir::ofExecutable();
+    const AppDir appDir = AppDir::ofExecutable(userFiles());
     // A second start brings the running copy's window back instead of starting another.
     SingleInstance instance(SingleInstance::nameFor(appDir));
     if (instance.handOverToRunningCopy())
         return 0;
     // A save cut short by a crash leaves its temporary beside the file; they must not pile up.
-    removeStaleSaveTemporaries(appDir.userRoot());
-    removeStaleSaveTemporaries(appDir.path(u"\\Data\\Txt"));
+    appDir.removeSaveLeftovers();
     // A program folder that cannot be written to must not hide the files the user kept in it.
     const AppDir::CopiedFiles copied = appDir.copyFilesToUserFolder();
     installChineseTranslations(app, appDir.root());

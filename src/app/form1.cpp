@@ -185,7 +185,7 @@ void Form1::bringBack()
 
 bool Form1::运行设置()
 {
-    m_startupSettings = readStartupSettings(m_services.appDir.path(SettingsFile::Literal));
+    m_startupSettings = readStartupSettings(m_services.appDir.path(SettingsFile::File));
     if (!m_startupSettings.problem.isEmpty())
         m_services.messages.warning(QStringLiteral("无法读取设置文件 vlbr.ini：%1。\n"
                                                    "程序这次按默认设置启动，本次运行也不会改动这个文件。")

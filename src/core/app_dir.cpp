@@ -9,24 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-#include <array>
-
 namespace {
-
-struct UserFile
-{
-    QStringView literal;
-    FileKind kind;
-};
-
-// The files the program writes, beside the notes of Data\Txt.
-constexpr std::array<UserFile, 4> UserFiles = {{
-    {u"\\vlbr.ini", FileKind::Settings},
-    {u"\\numlist.cfg", FileKind::Favorites},
-    {u"\\ABC.ini", FileKind::Reminders},
-    {u"\\Txt.ini", FileKind::NoteIndex},
-}};
-constexpr QStringView NoteFolder = u"\\Data\\Txt";
 
 QString cleanFolder(const QString &folder)
 {
@@ -34,17 +17,6 @@ QString cleanFolder(const QString &folder)
     while (clean.size() > 1 && clean.endsWith(u'/'))
         clean.chop(1);
     return clean;
-}
-
-// The files the program writes; every other literal names something shipped.
-bool isUserFile(QStringView literal)
-{
-    for (const UserFile &file : UserFiles) {
-        if (literal.compare(file.literal, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return literal.startsWith(NoteFolder.toString() + u'\\', Qt::CaseInsensitive) ||
-           literal.compare(NoteFolder, Qt::CaseInsensitive) == 0;
 }
 
 QString relativePath(QStringView literal)
@@ -64,25 +36,46 @@ bool canCreateFilesIn(const QString &folder)
 
 } // namespace
 
-AppDir::AppDir(QString root, QString userRoot)
-    : m_root(cleanFolder(root)), m_userRoot(userRoot.isEmpty() ? m_root : cleanFolder(userRoot))
+AppDir::AppDir(QString root) : m_root(cleanFolder(root)), m_userRoot(m_root) {}
+
+AppDir::AppDir(QString root, QString userRoot, QList<UserFile> userFiles)
+    : m_root(cleanFolder(root)), m_userRoot(cleanFolder(userRoot)), m_userFiles(std::move(userFiles))
 {
 }
 
-AppDir AppDir::ofExecutable()
+AppDir AppDir::ofExecutable(QList<UserFile> userFiles)
 {
     return forProgramIn(QCoreApplication::applicationDirPath(),
                         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                            QStringLiteral("/velbrin"));
+                            QStringLiteral("/velbrin"),
+                        std::move(userFiles));
 }
 
-AppDir AppDir::forProgramIn(const QString &root, const QString &fallbackUserRoot)
+AppDir AppDir::forProgramIn(const QString &root, const QString &fallbackUserRoot, QList<UserFile> userFiles)
 {
     if (canCreateFilesIn(root))
-        return AppDir(root);
-    AppDir dir(root, fallbackUserRoot);
-    QDir().mkpath(dir.path(NoteFolder));
+        return AppDir(root, root, std::move(userFiles));
+    AppDir dir(root, fallbackUserRoot, std::move(userFiles));
+    for (const UserFile &file : dir.m_userFiles)
+        QDir().mkpath(dir.folderOf(file));
     return dir;
+}
+
+QString AppDir::folderOf(const UserFile &file) const
+{
+    return file.isFolder() ? path(file) : QFileInfo(path(file)).absolutePath();
+}
+
+// The declared files, and what lies in a declared folder; every other literal names something
+// shipped.
+bool AppDir::isUserFile(QStringView literal) const
+{
+    for (const UserFile &file : m_userFiles) {
+        if (literal.compare(file.literal, Qt::CaseInsensitive) == 0 ||
+            (file.isFolder() && literal.startsWith(file.literal.toString() + u'\\', Qt::CaseInsensitive)))
+            return true;
+    }
+    return false;
 }
 
 QString AppDir::path(QStringView literal) const
@@ -112,12 +105,28 @@ AppDir::CopiedFiles AppDir::copyFilesToUserFolder() const
             result.copied.append(literal);
         }
     };
-    for (const UserFile &file : UserFiles)
-        copy(file.literal.toString(), file.kind);
-    const QDir notes(m_root + relativePath(NoteFolder));
-    for (const QString &name : notes.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
-        copy(NoteFolder.toString() + u'\\' + name, FileKind::Note);
+    for (const UserFile &file : m_userFiles) {
+        if (!file.isFolder()) {
+            copy(file.literal.toString(), file.kind);
+            continue;
+        }
+        const QDir folder(m_root + relativePath(file.literal));
+        for (const QString &name : folder.entryList({u'*' + file.suffix.toString()}, QDir::Files, QDir::Name))
+            copy(file.literal.toString() + u'\\' + name, file.kind);
+    }
     return result;
+}
+
+void AppDir::removeSaveLeftovers() const
+{
+    QStringList folders;
+    for (const UserFile &file : m_userFiles) {
+        const QString folder = folderOf(file);
+        if (!folders.contains(folder))
+            folders.append(folder);
+    }
+    for (const QString &folder : folders)
+        removeStaleSaveTemporaries(folder);
 }
 
 QString AppDir::CopiedFiles::message(const AppDir &dir) const

@@ -34,11 +34,11 @@ QString firstLine(const QString &value)
 
 } // namespace
 
-FavoritesFile::FavoritesFile(QString path) : m_path(std::move(path)) {}
+FavoritesFile::FavoritesFile(QString path) : GuardedFile(std::move(path)) {}
 
 FavoritesFile::Loaded FavoritesFile::load()
 {
-    const FileRead file = readGbkFile(m_path, FileKind::Favorites);
+    const FileRead file = readGbkFile(path(), File.kind);
     if (!file.isUsable())
         return withheld(Loaded::Outcome::Unreadable, file.problem());
     const QByteArray &bytes = file.bytes;
@@ -80,14 +80,12 @@ FavoritesFile::Loaded FavoritesFile::load()
 
 FavoritesFile::Loaded FavoritesFile::withheld(Loaded::Outcome outcome, const QString &reason)
 {
-    m_withheld = true;
+    withhold();
     return {outcome, {}, reason};
 }
 
 FavoritesFile::Saved FavoritesFile::save(const QList<Favorite> &entries)
 {
-    if (m_withheld)
-        return Saved::Withheld;
     QList<ProfileEntry> keys;
     keys.reserve(1 + 3 * entries.size());
     keys.append({CountSection, CountKey, QString::number(entries.size())});
@@ -97,6 +95,5 @@ FavoritesFile::Saved FavoritesFile::save(const QList<Favorite> &entries)
         keys.append({section, NameKey, entries[i].name});
         keys.append({section, TypeKey, entries[i].type});
     }
-    m_lastSave = ProfileWriteMany(keys, m_path, FileKind::Favorites);
-    return m_lastSave ? Saved::Yes : Saved::Failed;
+    return saveUnlessWithheld([&] { return ProfileWriteMany(keys, path(), File.kind); });
 }

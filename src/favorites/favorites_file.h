@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/atomic_file.h"
+#include "core/guarded_file.h"
+#include "core/user_file.h"
 #include "favorites/favorite.h"
 
 #include <QList>
@@ -8,9 +9,12 @@
 
 // The favourites file numlist.cfg: the count under [MEUserData] Incout, then one section per
 // entry, numbered from 1 in list order, with Imis1 (address), Imis2 (name) and Imis3 (type).
-class FavoritesFile
+class FavoritesFile : public GuardedFile
 {
 public:
+    // A file of the user's: listed in userFiles() (app/user_files.h), so that it lives in the user folder.
+    static constexpr UserFile File{u"\\numlist.cfg", FileKind::Favorites};
+
     explicit FavoritesFile(QString path);
 
     struct Loaded
@@ -28,28 +32,13 @@ public:
         bool lostCharacters = false; // an editor's UTF-8 or UTF-16 file held characters GBK cannot
     };
 
-    // Reads the file once. After an Unreadable or Damaged load the file is never written by this
-    // object, so that the favourites it may still hold are not overwritten.
+    // Reads the file once. After an Unreadable or Damaged load the file is withheld, so that the
+    // favourites it may still hold are not overwritten.
     Loaded load();
-
-    enum class Saved
-    {
-        Yes,
-        Failed,   // the file keeps what it held before
-        Withheld, // not written, since it could not be read or is damaged
-    };
 
     // Rewrites the count and sections 1..n in one atomic replace; higher sections stay as they are.
     Saved save(const QList<Favorite> &entries);
-    // Leaves the file as it is for the rest of the run.
-    void withhold() { m_withheld = true; }
-    // Why the last save Failed, in the user's words (saveFailureCause).
-    QString failureCause() const { return m_lastSave.cause(); }
 
 private:
     Loaded withheld(Loaded::Outcome outcome, const QString &reason = {});
-
-    QString m_path;
-    WriteResult m_lastSave;
-    bool m_withheld = false;
 };

@@ -34,7 +34,7 @@ const QString NoNameCaption = QStringLiteral("(无名称)");
 
 FavoritesPane::FavoritesPane(const AppDir &appDir, Browser &browser, MessageBoxes &messages, QWidget *parent)
     : QWidget(parent), m_appDir(appDir), m_browser(browser), m_messages(messages),
-      m_file(appDir.path(u"\\numlist.cfg")),
+      m_file(appDir.path(FavoritesFile::File)),
       m_filling([this](qsizetype from, qsizetype to) { addLoaded(from, to); })
 {
     ImageList1 = {QIcon(shippedPicture(appDir.path(u"\\Data\\Images\\favorite_general.png"), *this)),

@@ -18,12 +18,12 @@ NoteStore::NoteStore(const AppDir &appDir) : m_appDir(appDir) {}
 
 QString NoteStore::indexPath() const
 {
-    return m_appDir.path(u"\\Txt.ini");
+    return m_appDir.path(Index);
 }
 
 QString NoteStore::folderPath() const
 {
-    return m_appDir.path(u"\\Data\\Txt");
+    return m_appDir.path(Folder);
 }
 
 QStringList NoteStore::splitIndex(const QString &text)
@@ -36,7 +36,7 @@ QStringList NoteStore::splitIndex(const QString &text)
 
 std::optional<QByteArray> NoteStore::currentIndexBytes() const
 {
-    FileRead index = readFile(indexPath(), FileKind::NoteIndex);
+    FileRead index = readFile(indexPath(), Index.kind);
     if (!index.isUsable())
         return std::nullopt;
     return std::move(index.bytes);
@@ -74,7 +74,7 @@ std::optional<QString> NoteStore::notePath(const QString &title) const
 {
     if (!NoteTitle::canBeFileName(title))
         return std::nullopt;
-    return m_appDir.path(QStringLiteral("\\Data\\Txt\\%1.txt").arg(title));
+    return m_appDir.path(QStringLiteral("%1\\%2%3").arg(Folder.literal, title, Folder.suffix));
 }
 
 NoteStore::OpenedNote NoteStore::openNote(const QString &title) const
@@ -82,7 +82,7 @@ NoteStore::OpenedNote NoteStore::openNote(const QString &title) const
     const std::optional<QString> path = notePath(title);
     if (!path)
         return {OpenedNote::Outcome::Missing, {}, {}};
-    const FileRead note = readFile(*path, FileKind::Note);
+    const FileRead note = readFile(*path, Folder.kind);
     if (note.outcome == FileRead::Outcome::Missing)
         return {OpenedNote::Outcome::Missing, {}, {}};
     if (note.outcome != FileRead::Outcome::Read)
@@ -96,7 +96,7 @@ WriteResult NoteStore::writeNote(const QString &title, const QString &text) cons
     if (!path)
         return FileProblem::NotStorable;
     // A file too large to be opened as a note was never seen by the user: it is not replaced.
-    if (QFileInfo(*path).size() > maxFileSize(FileKind::Note))
+    if (QFileInfo(*path).size() > maxFileSize(Folder.kind))
         return FileProblem::TooLarge;
     return writeFileAtomically(*path, fileBytes(text));
 }

@@ -2,6 +2,7 @@
 
 #include "core/app_dir.h"
 #include "core/atomic_file.h"
+#include "core/user_file.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,6 +16,11 @@
 class NoteStore
 {
 public:
+    // Files of the user's: listed in userFiles() (app/user_files.h), so that they live in the user
+    // folder.
+    static constexpr UserFile Index{u"\\Txt.ini", FileKind::NoteIndex};
+    static constexpr UserFile Folder{u"\\Data\\Txt", FileKind::Note, u".txt"};
+
     explicit NoteStore(const AppDir &appDir);
 
     QString indexPath() const;

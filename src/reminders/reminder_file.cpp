@@ -116,11 +116,11 @@ std::array<QString, ColumnCount> fieldsOf(const ReminderRow &row)
 
 } // namespace
 
-ReminderFile::ReminderFile(QString path) : m_path(std::move(path)) {}
+ReminderFile::ReminderFile(QString path) : GuardedFile(std::move(path)) {}
 
 ReminderFile::Loaded ReminderFile::load()
 {
-    const FileRead read = readGbkFile(m_path, FileKind::Reminders);
+    const FileRead read = readGbkFile(path(), File.kind);
     if (!read.isUsable())
         return withheld(Loaded::Problem::Unreadable, read.problem());
     const QByteArray &bytes = read.bytes;
@@ -162,7 +162,7 @@ ReminderFile::Loaded ReminderFile::load()
 
 ReminderFile::Loaded ReminderFile::withheld(Loaded::Problem problem, const QString &reason)
 {
-    m_withheld = true;
+    withhold();
     return {std::nullopt, problem, reason};
 }
 
@@ -170,13 +170,14 @@ ReminderFile::Saved ReminderFile::save(const QList<ReminderRow> &rows)
 {
     if (rows.isEmpty())
         return remove();
-    if (m_withheld)
-        return Saved::Withheld;
-    const FileRead read = readGbkFile(m_path, FileKind::Reminders);
-    if (!read.isUsable()) {
-        m_lastSave = read.saveRefusal();
-        return Saved::Failed;
-    }
+    return saveUnlessWithheld([&] { return write(rows); });
+}
+
+WriteResult ReminderFile::write(const QList<ReminderRow> &rows) const
+{
+    const FileRead read = readGbkFile(path(), File.kind);
+    if (!read.isUsable())
+        return read.saveRefusal();
 
     ProfileText file(read.bytes);
     const GbkNames names;
@@ -203,14 +204,10 @@ ReminderFile::Saved ReminderFile::save(const QList<ReminderRow> &rows)
             }
         }
     }
-    m_lastSave = writeFileAtomically(m_path, file.bytes());
-    return m_lastSave ? Saved::Yes : Saved::Failed;
+    return writeFileAtomically(path(), file.bytes());
 }
 
 ReminderFile::Saved ReminderFile::remove()
 {
-    if (m_withheld)
-        return Saved::Withheld;
-    m_lastSave = removeFile(m_path);
-    return m_lastSave ? Saved::Yes : Saved::Failed;
+    return saveUnlessWithheld([&] { return removeFile(path()); });
 }

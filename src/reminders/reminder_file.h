@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/atomic_file.h"
+#include "core/guarded_file.h"
+#include "core/user_file.h"
 #include "reminders/reminder_row.h"
 
 #include <QList>
@@ -14,9 +15,12 @@
 // A text with line breaks cannot stand on one line: its column key keeps the first line, which is
 // all an older reader sees, and the key 第n列全文 beside it holds the whole text with "\" written
 // as "\\", CR as "\r" and LF as "\n". Files written without that key read as they always did.
-class ReminderFile
+class ReminderFile : public GuardedFile
 {
 public:
+    // A file of the user's: listed in userFiles() (app/user_files.h), so that it lives in the user folder.
+    static constexpr UserFile File{u"\\ABC.ini", FileKind::Reminders};
+
     explicit ReminderFile(QString path);
 
     struct Loaded
@@ -30,8 +34,7 @@ public:
         // The rows that replace the list; nothing when the list is to stay as it is (no file, a
         // count of 0, or a file with a problem).
         std::optional<QList<ReminderRow>> rows;
-        // After a problem this object never writes or removes the file, so that the reminders it
-        // may hold survive.
+        // After a problem the file is withheld, so that the reminders it may hold survive.
         Problem problem = Problem::None;
         QString reason;              // Unreadable: why, in the user's words (FileRead::problem)
         bool lostCharacters = false; // an editor's UTF-8 or UTF-16 file held characters GBK cannot
@@ -40,28 +43,15 @@ public:
     // Reads the file once.
     Loaded load();
 
-    enum class Saved
-    {
-        Yes,
-        Failed,   // the file keeps what it held before
-        Withheld, // not touched, since it could not be read or is damaged
-    };
-
     // Writes the count and sections 1..n in one atomic replace; sections beyond n stay as they
     // are and are never read. An empty list removes the file (a missing one is no failure).
     Saved save(const QList<ReminderRow> &rows);
     // Removes the file; a missing one is no failure. A read-only file fails, as a write to it
     // would: the user who made it so wants it kept.
     Saved remove();
-    // Leaves the file as it is for the rest of the run.
-    void withhold() { m_withheld = true; }
-    // Why the last save or removal Failed, in the user's words (saveFailureCause).
-    QString failureCause() const { return m_lastSave.cause(); }
 
 private:
     Loaded withheld(Loaded::Problem problem, const QString &reason = {});
-
-    QString m_path;
-    WriteResult m_lastSave;
-    bool m_withheld = false;
+    // The rows written over what the file holds now.
+    WriteResult write(const QList<ReminderRow> &rows) const;
 };

@@ -46,7 +46,7 @@ QDateTime wholeSecond(const QDateTime &moment)
 
 RemindersPane::RemindersPane(const AppDir &appDir, MessageBoxes &messages, const Clock &clock,
                              QWidget *parent)
-    : QWidget(parent), m_messages(messages), m_clock(clock), m_file(appDir.path(u"\\ABC.ini")),
+    : QWidget(parent), m_messages(messages), m_clock(clock), m_file(appDir.path(ReminderFile::File)),
       m_filling([this](qsizetype from, qsizetype to) { addLoaded(from, to); })
 {
     Command7 = new QPushButton(QStringLiteral("新建提醒"), this);

@@ -26,7 +26,7 @@ SearchBar::SearchBar(const AppDir &appDir, Browser &browser, MessageBoxes &messa
     : QWidget(parent), AlphaImage3(new AlphaImage(this)), Combo3(new QComboBox(this)),
       Text1(new QLineEdit(this)), Command4(new QPushButton(QStringLiteral("淘宝"), this)), m_appDir(appDir),
       m_browser(browser), m_messages(messages), m_engines(engines),
-      m_settingsPath(appDir.path(SettingsFile::Literal))
+      m_settingsPath(appDir.path(SettingsFile::File))
 {
     setObjectName(QStringLiteral("Picture11"));
     AlphaImage3->setObjectName(QStringLiteral("AlphaImage3"));

@@ -91,7 +91,7 @@ void makeLink(QLabel *label)
 Form6::Form6(const AppDir &appDir, const VendorSite &vendor, Form6::Outside outside,
              std::function<void()> restartProgram, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_vendor(vendor), m_outside(outside),
-      m_restartProgram(std::move(restartProgram)), m_iniPath(appDir.path(SettingsFile::Literal))
+      m_restartProgram(std::move(restartProgram)), m_iniPath(appDir.path(SettingsFile::File))
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("程序设置"));

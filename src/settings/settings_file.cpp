@@ -22,7 +22,7 @@ constexpr char16_t UpdateCheckOff[] = u"否";
 
 } // namespace
 
-SettingsFile::SettingsFile(const QString &path) : m_path(path), m_file(path, FileKind::Settings) {}
+SettingsFile::SettingsFile(const QString &path) : m_path(path), m_file(path, File.kind) {}
 
 bool SettingsFile::updateCheck() const
 {
@@ -50,10 +50,10 @@ QList<ProfileEntry> SettingsFile::entries(const DialogValues &values)
 
 WriteResult SettingsFile::write(const DialogValues &values) const
 {
-    return ProfileWriteMany(entries(values), m_path, FileKind::Settings);
+    return ProfileWriteMany(entries(values), m_path, File.kind);
 }
 
 WriteResult SettingsFile::writeSearchEngine(int index) const
 {
-    return ProfileWriteMany({SearchEngine.entry(QString::number(index))}, m_path, FileKind::Settings);
+    return ProfileWriteMany({SearchEngine.entry(QString::number(index))}, m_path, File.kind);
 }

@@ -4,6 +4,7 @@
 #include "core/file_read.h"
 #include "core/profile_file.h"
 #include "core/profile_snapshot.h"
+#include "core/user_file.h"
 
 #include <QList>
 #include <QString>
@@ -17,8 +18,8 @@
 class SettingsFile
 {
 public:
-    // The file in the program folder.
-    static constexpr char16_t Literal[] = u"\\vlbr.ini";
+    // A file of the user's: listed in userFiles() (app/user_files.h), so that it lives in the user folder.
+    static constexpr UserFile File{u"\\vlbr.ini", FileKind::Settings};
 
     // The skin's colour shifts, in the order of Skin_AdjustHSV's arguments and of the file.
     enum class Colour

@@ -1,5 +1,6 @@
 #include "app/link_panel.h"
 #include "app/step_sequence.h"
+#include "app/user_files.h"
 #include "platform/alpha_image.h"
 #include "platform/clickable_label.h"
 #include "search/search_bar.h"
@@ -212,7 +213,7 @@ private Q_SLOTS:
     {
         Form1Fixture fixture;
         QTemporaryDir userFolder;
-        fixture.services.appDir = AppDir(fixture.dir.appDir().root(), userFolder.path());
+        fixture.services.appDir = AppDir(fixture.dir.appDir().root(), userFolder.path(), userFiles());
         Form1 &form = fixture.build();
         form.load();
         namedChild<QAction>(form, "cxsz")->trigger();

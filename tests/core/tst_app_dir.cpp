@@ -1,3 +1,4 @@
+#include "app/user_files.h"
 #include "core/app_dir.h"
 #include "support/read_only_mount.h"
 #include <QTest>
@@ -29,6 +30,41 @@ QByteArray readFile(const QString &path)
 QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The folder made read-only for the test, as for an installed copy: an administrator writes in any
+// folder whatever its rights, so as root it is mounted read-only onto itself instead.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString &folder) : m_folder(QFile::encodeName(folder))
+    {
+        if (::geteuid() == 0)
+            m_mount.emplace(folder);
+        else if (::chmod(m_folder.constData(), 0555) != 0)
+            m_whyNot = QStringLiteral("the folder's rights cannot be changed");
+    }
+    ~ReadOnlyFolder()
+    {
+        if (!m_mount && m_whyNot.isEmpty())
+            ::chmod(m_folder.constData(), 0755);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+
+    // Empty once read-only.
+    QString whyNot() const { return m_mount ? m_mount->whyNotMounted() : m_whyNot; }
+
+private:
+    QByteArray m_folder;
+    std::optional<ReadOnlyMount> m_mount;
+    QString m_whyNot;
+};
+
+// The program's declarations, and one a new subsystem might add, in a folder of its own.
+QList<UserFile> declaredFiles()
+{
+    return userFiles() << UserFile{u"\\Data\\Mail\\inbox.ini", FileKind::Settings};
 }
 
 } // namespace
@@ -100,7 +136,7 @@ private Q_SLOTS:
         QFETCH(QString, literal);
         QFETCH(QString, path);
         const AppDir installed(QStringLiteral("/usr/lib/velbrin"),
-                               QStringLiteral("/home/u/.local/share/velbrin/"));
+                               QStringLiteral("/home/u/.local/share/velbrin/"), userFiles());
         QCOMPARE(installed.path(literal), path);
         // A copy the user can write to keeps every file beside the program.
         QCOMPARE(AppDir(QStringLiteral("/media/usb/velbrin")).path(literal),
@@ -132,17 +168,11 @@ private Q_SLOTS:
             writeFile(program + name, bytes);
         // The user folder already holds reminders of its own, which must stay as they are.
         writeFile(user + QStringLiteral("/ABC.ini"), "[own]\r\n");
-        std::optional<ReadOnlyMount> mount;
-        if (::geteuid() == 0) {
-            // An administrator writes in any folder whatever its rights; a read-only mount holds.
-            mount.emplace(program);
-            if (!mount->whyNotMounted().isEmpty())
-                QSKIP(qPrintable(mount->whyNotMounted()));
-        } else {
-            QVERIFY(::chmod(QFile::encodeName(program).constData(), 0555) == 0);
-        }
+        const ReadOnlyFolder readOnly(program);
+        if (!readOnly.whyNot().isEmpty())
+            QSKIP(qPrintable(readOnly.whyNot()));
 
-        const AppDir dir = AppDir::forProgramIn(program, user);
+        const AppDir dir = AppDir::forProgramIn(program, user, userFiles());
         const AppDir::CopiedFiles copied = dir.copyFilesToUserFolder();
 
         QCOMPARE(dir.userRoot(), user);
@@ -163,11 +193,52 @@ private Q_SLOTS:
                 .arg(program, user));
 
         // Told once: at the next start everything is there already.
-        const AppDir::CopiedFiles again = AppDir::forProgramIn(program, user).copyFilesToUserFolder();
+        const AppDir::CopiedFiles again =
+            AppDir::forProgramIn(program, user, userFiles()).copyFilesToUserFolder();
         QVERIFY(again.copied.isEmpty());
         QVERIFY(again.message(dir).isEmpty());
-        if (!mount)
-            ::chmod(QFile::encodeName(program).constData(), 0755);
+    }
+
+    // Whatever a subsystem declares lives in the user folder of a copy whose program folder cannot
+    // be written to, in a folder made ready for its saves, and the start-up removes what a save cut
+    // short by a crash left beside it, and nothing else.
+    void declaredFilesLiveInTheUserFolderAndLoseCrashLeftovers_data()
+    {
+        QTest::addColumn<int>("declared");
+        const QList<UserFile> files = declaredFiles();
+        for (int i = 0; i < files.size(); ++i)
+            QTest::newRow(qPrintable(files[i].literal.toString())) << i;
+    }
+    void declaredFilesLiveInTheUserFolderAndLoseCrashLeftovers()
+    {
+        QFETCH(int, declared);
+        const QList<UserFile> files = declaredFiles();
+        const UserFile &file = files[declared];
+        const QTemporaryDir scratch;
+        const QString program = scratch.filePath(QStringLiteral("program"));
+        const QString user = scratch.filePath(QStringLiteral("user"));
+        QVERIFY(QDir().mkpath(program));
+        const ReadOnlyFolder readOnly(program);
+        if (!readOnly.whyNot().isEmpty())
+            QSKIP(qPrintable(readOnly.whyNot()));
+
+        const AppDir dir = AppDir::forProgramIn(program, user, files);
+        // A declared folder stands for the files saved in it.
+        const QString literal = file.isFolder() ? QStringLiteral("%1\\日记%2").arg(file.literal, file.suffix)
+                                                : file.literal.toString();
+        const QString saved = dir.path(literal);
+        QCOMPARE(saved, user + QString(literal).replace(u'\\', u'/'));
+        const QString folder = QFileInfo(saved).absolutePath();
+        QVERIFY(QFileInfo(folder).isDir());
+
+        const QString name = QFileInfo(saved).fileName();
+        writeFile(saved, "saved\r\n");
+        writeFile(folder + QStringLiteral("/.velbrin-save-%1-a1B2c3.tmp").arg(name), "half a save");
+        writeFile(folder + QStringLiteral("/.velbrin-save-%1-Zz9Yy8.tmp").arg(name), "");
+        dir.removeSaveLeftovers();
+
+        QCOMPARE(filesIn(folder), QStringList{name});
+        QCOMPARE(readFile(saved), QByteArray("saved\r\n"));
     }
 
     // What cannot be read beside the program is not copied, and the message says so.
@@ -178,7 +249,7 @@ private Q_SLOTS:
         const QString user = scratch.filePath(QStringLiteral("user"));
         QVERIFY(QDir().mkpath(program));
         QVERIFY(::mkfifo(QFile::encodeName(program + QStringLiteral("/numlist.cfg")).constData(), 0644) == 0);
-        const AppDir dir(program, user);
+        const AppDir dir(program, user, userFiles());
         QVERIFY(QDir().mkpath(user));
 
         const AppDir::CopiedFiles copied = dir.copyFilesToUserFolder();
@@ -196,7 +267,8 @@ private Q_SLOTS:
     {
         const QTemporaryDir scratch;
         writeFile(scratch.filePath(QStringLiteral("vlbr.ini")), "[a]\r\n");
-        const AppDir dir = AppDir::forProgramIn(scratch.path(), scratch.filePath(QStringLiteral("user")));
+        const AppDir dir =
+            AppDir::forProgramIn(scratch.path(), scratch.filePath(QStringLiteral("user")), userFiles());
 
         QCOMPARE(dir.userRoot(), dir.root());
         QVERIFY(dir.copyFilesToUserFolder().copied.isEmpty());
@@ -206,7 +278,7 @@ private Q_SLOTS:
     void ofExecutableIsTheProgramFolder()
     {
         // The test's own folder can be written to, so the user's files stay beside the program.
-        const AppDir dir = AppDir::ofExecutable();
+        const AppDir dir = AppDir::ofExecutable(userFiles());
         QCOMPARE(dir.root(), QCoreApplication::applicationDirPath());
         QCOMPARE(dir.userRoot(), dir.root());
     }

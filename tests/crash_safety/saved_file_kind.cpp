@@ -13,8 +13,6 @@ namespace {
 constexpr int ContentCount = SavedFileKind::ContentCount;
 constexpr std::array<const char16_t *, 5> KindNames = {u"settings", u"favorites", u"reminders", u"note-index",
                                                        u"note"};
-constexpr char16_t FavoritesLiteral[] = u"\\numlist.cfg";
-constexpr char16_t RemindersLiteral[] = u"\\ABC.ini";
 constexpr char16_t NoteTitle[] = u"每日记事";
 
 using Texts = std::array<const char16_t *, ContentCount>;
@@ -91,6 +89,24 @@ template <typename Value> std::optional<int> contentMatching(const Value &loaded
     return std::nullopt;
 }
 
+// The file each kind saves, as its owner declares it.
+UserFile declared(SavedFileKind::Kind kind)
+{
+    switch (kind) {
+    case SavedFileKind::Kind::Settings:
+        return SettingsFile::File;
+    case SavedFileKind::Kind::Favorites:
+        return FavoritesFile::File;
+    case SavedFileKind::Kind::Reminders:
+        return ReminderFile::File;
+    case SavedFileKind::Kind::NoteIndex:
+        return NoteStore::Index;
+    case SavedFileKind::Kind::Note:
+        break;
+    }
+    return NoteStore::Folder;
+}
+
 std::optional<int> settingsContent(const QString &path)
 {
     const ProfileSnapshot file(path, FileKind::Settings);
@@ -109,8 +125,8 @@ std::optional<int> settingsContent(const QString &path)
 } // namespace
 
 SavedFileKind::SavedFileKind(Kind kind, const AppDir &appDir)
-    : m_kind(kind), m_appDir(appDir), m_favorites(appDir.path(FavoritesLiteral)),
-      m_reminders(appDir.path(RemindersLiteral)), m_notes(appDir)
+    : m_kind(kind), m_appDir(appDir), m_favorites(appDir.path(FavoritesFile::File)),
+      m_reminders(appDir.path(ReminderFile::File)), m_notes(appDir)
 {
 }
 
@@ -128,21 +144,22 @@ std::optional<SavedFileKind::Kind> SavedFileKind::fromName(QStringView name)
     return std::nullopt;
 }
 
+std::optional<SavedFileKind::Kind> SavedFileKind::savingFile(const UserFile &file)
+{
+    for (size_t i = 0; i < KindNames.size(); ++i) {
+        if (declared(Kind(i)).literal == file.literal)
+            return Kind(i);
+    }
+    return std::nullopt;
+}
+
 QString SavedFileKind::path() const
 {
-    switch (m_kind) {
-    case Kind::Settings:
-        return m_appDir.path(SettingsFile::Literal);
-    case Kind::Favorites:
-        return m_appDir.path(FavoritesLiteral);
-    case Kind::Reminders:
-        return m_appDir.path(RemindersLiteral);
-    case Kind::NoteIndex:
-        return m_notes.indexPath();
-    case Kind::Note:
-        break;
-    }
-    return m_appDir.path(QStringLiteral("\\Data\\Txt\\%1.txt").arg(QString::fromUtf16(NoteTitle)));
+    const UserFile file = declared(m_kind);
+    if (!file.isFolder())
+        return m_appDir.path(file);
+    return m_appDir.path(
+        QStringLiteral("%1\\%2%3").arg(file.literal, QString::fromUtf16(NoteTitle), file.suffix));
 }
 
 QString SavedFileKind::folder() const

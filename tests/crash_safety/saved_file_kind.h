@@ -34,6 +34,8 @@ public:
     // "note".
     static QString nameOf(Kind kind);
     static std::optional<Kind> fromName(QStringView name);
+    // The kind that saves the declared file (or a file of the declared folder), if any.
+    static std::optional<Kind> savingFile(const UserFile &file);
 
     QString path() const;
     QString folder() const;

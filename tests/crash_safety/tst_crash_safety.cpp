@@ -1,3 +1,4 @@
+#include "app/user_files.h"
 #include "core/atomic_file.h"
 #include "core/file_read.h"
 #include "saved_file_kind.h"
@@ -146,7 +147,8 @@ QString faultAfterKill(Kind kind, const TempAppDir &dir, const Contents &expecte
 
     const QStringList kept = {QFileInfo(file.path()).fileName(), QFileInfo(backupOf(file.path())).fileName()};
     temporaries += int(filesIn(file.folder()).size() - kept.size());
-    removeStaleSaveTemporaries(file.folder());
+    // As the program starts in a folder it can write to.
+    AppDir(dir.appDir().root(), dir.appDir().root(), userFiles()).removeSaveLeftovers();
     const QStringList left = filesIn(file.folder());
     if (left != kept)
         return QStringLiteral("after the start-up cleanup the folder holds %1").arg(left.join(u", "));
@@ -172,17 +174,19 @@ void TestCrashSafety::everyKillLeavesTheFileBeforeOrAfterTheSave_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("seed");
 
-    QTest::newRow("settings vlbr.ini") << int(Kind::Settings) << settingsSeed;
-    QTest::newRow("favourites numlist.cfg") << int(Kind::Favorites) << QByteArray();
-    QTest::newRow("reminders ABC.ini") << int(Kind::Reminders) << QByteArray();
-    QTest::newRow("note index Txt.ini") << int(Kind::NoteIndex) << QByteArray();
-    QTest::newRow("note Data/Txt") << int(Kind::Note) << QByteArray();
+    // Every file the program declares as the user's, so that none is left out.
+    for (const UserFile &file : userFiles()) {
+        const std::optional<Kind> kind = SavedFileKind::savingFile(file);
+        QTest::newRow(qPrintable(file.literal.toString()))
+            << (kind ? int(*kind) : -1) << (kind == Kind::Settings ? settingsSeed : QByteArray());
+    }
 }
 
 void TestCrashSafety::everyKillLeavesTheFileBeforeOrAfterTheSave()
 {
     QFETCH(int, kind);
     QFETCH(QByteArray, seed);
+    QVERIFY2(kind >= 0, "no save loop saves this file");
     const Kind fileKind = Kind(kind);
 
     // The files the saves leave, written without a kill, each read back as its content. A second

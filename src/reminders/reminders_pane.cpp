@@ -18,15 +18,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int IdRole = Qt::UserRole;
-// A tick that comes this many seconds late or less, because the program was busy, still checks
-// the seconds it missed. A longer gap is the machine waking up or the clock being set, and its
-// reminders have passed.
-constexpr qint64 MaxCatchUpSeconds = 60;
 
 const QString ClockCaption = QStringLiteral("系统当前时间为:");
 const QString AlarmTitle = QStringLiteral("Velbrin定时提醒");
@@ -37,17 +31,13 @@ QRect twips(int left, int top, int width, int height)
     return QRect(left / 15, top / 15, width / 15, height / 15);
 }
 
-QDateTime wholeSecond(const QDateTime &moment)
-{
-    return moment.addMSecs(-moment.time().msec());
-}
-
 } // namespace
 
 RemindersPane::RemindersPane(const AppDir &appDir, MessageBoxes &messages, const Clock &clock,
                              QWidget *parent)
     : QWidget(parent), m_messages(messages), m_clock(clock), m_file(appDir.path(ReminderFile::File)),
-      m_filling([this](qsizetype from, qsizetype to) { addLoaded(from, to); })
+      m_schedule(m_list, clock, [this](ReminderList::Id id, const ReminderRow &row) { alarm(id, row); }),
+      m_filling([this](qsizetype from, qsizetype to) { addFilled(from, to); })
 {
     Command7 = new QPushButton(QStringLiteral("新建提醒"), this);
     Command7->setObjectName(QStringLiteral("Command7"));
@@ -82,6 +72,9 @@ RemindersPane::RemindersPane(const AppDir &appDir, MessageBoxes &messages, const
     for (const auto &[column, width] : {std::pair{xh, 40}, {sj1, 120}, {ts1, 280}, {bz, 93}})
         ListView2->setColumnWidth(column, width);
     ListView2->viewport()->installEventFilter(this);
+    connect(&m_list, &ReminderList::inserted, this, &RemindersPane::showInserted);
+    connect(&m_list, &ReminderList::removed, this, &RemindersPane::showRemoved);
+    connect(&m_list, &ReminderList::wasReset, this, &RemindersPane::showReset);
 
     Command34 = presetButton("Command34", "父亲(母亲)生日要到了,如不能回家,记得打个电话买份礼物", 1080, 1095);
     Command12 = presetButton("Command12", "时间到了,立即给他(她)打电话..", 2400, 615);
@@ -141,10 +134,8 @@ void RemindersPane::提醒列表读取()
     }
     if (!loaded.rows)
         return;
-    removeAllRows();
     m_askBeforeLosingCharacters = loaded.lostCharacters;
-    m_loaded = *loaded.rows;
-    m_filling.start(m_loaded.size());
+    m_list.reset(*loaded.rows);
     m_changed = false;
 }
 
@@ -152,7 +143,7 @@ void RemindersPane::提醒列表保存()
 {
     m_filling.finish();
     // An empty list that nobody emptied leaves the file alone: a count of 0 may stand over rows.
-    if (!m_changed && m_rows.isEmpty())
+    if (!m_changed && m_list.isEmpty())
         return;
     // An editor's UTF-8 or UTF-16 file becomes GBK: rewritten unchanged it would only lose
     // characters, and before the first change is kept the user is asked once.
@@ -165,7 +156,7 @@ void RemindersPane::提醒列表保存()
                                "仍然保存吗?（选“否”，本次运行不会改动这个文件。）")))
             m_file.withhold();
     }
-    report(m_file.save(rows()));
+    report(m_file.save(m_list.rows()));
 }
 
 void RemindersPane::turnLabelEditingOff()
@@ -180,17 +171,7 @@ void RemindersPane::onTimer1()
     // Armed before the check, so that the clock keeps ticking while a pop-up of it is open.
     Timer1->start(1000 - now.time().msec());
     Command11->setText(ClockCaption + ReminderRow::clockText(now));
-
-    const QDateTime second = wholeSecond(now);
-    // A tick that comes early, still inside the second checked last, checks nothing.
-    const qint64 gap = m_lastChecked.isValid() ? m_lastChecked.secsTo(second) : 1;
-    if (gap == 0)
-        return;
-    QStringList seconds;
-    for (qint64 back = gap > 0 && gap <= MaxCatchUpSeconds ? gap - 1 : 0; back >= 0; --back)
-        seconds.append(ReminderRow::clockText(second.addSecs(-back)));
-    m_lastChecked = second;
-    checkReminders(seconds);
+    m_schedule.tick(now);
 }
 
 ReminderRow RemindersPane::rowOf(const QTreeWidgetItem &item)
@@ -250,8 +231,7 @@ ReminderDialog *RemindersPane::newDialog()
 void RemindersPane::createReminder(ReminderRow row)
 {
     m_filling.finish();
-    row.xh = QString::number(ListView2->topLevelItemCount() + 1);
-    addRow(row, 0);
+    m_list.create(row);
     listChanged();
 }
 
@@ -264,16 +244,15 @@ void RemindersPane::modifySelected()
         m_messages.information(QStringLiteral("请选择要修改的提醒在进行修改!"));
         return;
     }
-    const quint64 id = idOf(*item);
-    const ReminderRow row = rowOf(*item);
+    const ReminderList::Id id = idOf(*item);
+    const ReminderRow row = *m_list.find(id);
     ReminderDialog Form5(ReminderDialog::Purpose::Modify, m_messages, m_clock, this);
     Form5.fill(row);
     connect(&Form5, &ReminderDialog::confirmed, this, [this, id, number = row.xh](ReminderRow changed) {
         // The modified reminder moves to the top and keeps its number. Its old row may have gone
         // meanwhile, removed after its pop-up; the new one stands all the same.
         changed.xh = number;
-        addRow(changed, 0);
-        removeRow(id);
+        m_list.replace(id, changed);
         listChanged();
     });
     Form5.exec();
@@ -287,14 +266,14 @@ void RemindersPane::deleteSelected()
         m_messages.information(QStringLiteral("请选择要删除的提醒在进行删除!"));
         return;
     }
-    removeRow(idOf(*item));
+    m_list.remove(idOf(*item));
     listChanged();
 }
 
 void RemindersPane::clearList()
 {
     m_filling.finish();
-    if (m_rows.isEmpty()) {
+    if (m_list.isEmpty()) {
         m_messages.information(QStringLiteral("没有内容!无需清空!"));
         return;
     }
@@ -302,78 +281,52 @@ void RemindersPane::clearList()
         return;
     m_changed = true;
     report(m_file.remove());
-    removeAllRows();
+    m_list.reset();
     m_messages.information(QStringLiteral("提醒列表已清空!"));
 }
 
-void RemindersPane::checkReminders(const QStringList &seconds)
+void RemindersPane::alarm(ReminderList::Id id, const ReminderRow &row)
 {
-    const QString current = seconds.last();
-    QList<quint64> ids; // the rows at the start of the pass, top to bottom
-    ids.reserve(ListView2->topLevelItemCount());
-    for (int i = 0; i < ListView2->topLevelItemCount(); ++i)
-        ids.append(idOf(*ListView2->topLevelItem(i)));
-
-    for (const quint64 id : ids) {
-        const QTreeWidgetItem *item = m_rows.value(id);
-        if (!item) // removed while an earlier pop-up of this pass was open
-            continue;
-        const QString time = item->text(sj1);
-        if (std::none_of(seconds.cbegin(), seconds.cend(),
-                         [&](const QString &t) { return time.contains(t); }))
-            continue;
-        const ReminderRow row = rowOf(*item);
-        m_messages.information(row.alarmText(), AlarmTitle);
-        if (Check1->isChecked() && m_rows.contains(id)) {
-            removeRow(id);
-            listChanged();
-        }
-        // A pop-up that stays open past its second hands the rest of the list to the ticks that
-        // ran meanwhile: the later seconds are theirs.
-        if (ReminderRow::clockText(m_clock.now()) != current)
-            return;
-    }
+    m_messages.information(row.alarmText(), AlarmTitle);
+    // Check1 is read once the pop-up closes; the row may have gone meanwhile.
+    if (Check1->isChecked() && m_list.remove(id))
+        listChanged();
 }
 
-void RemindersPane::addRow(const ReminderRow &row, int position)
+void RemindersPane::showInserted(qsizetype position)
 {
-    ListView2->insertTopLevelItem(position, newItem(row));
+    ListView2->insertTopLevelItem(int(position), newItem(position));
 }
 
-QTreeWidgetItem *RemindersPane::newItem(const ReminderRow &row)
+void RemindersPane::showRemoved(qsizetype position)
 {
+    delete ListView2->takeTopLevelItem(int(position));
+}
+
+void RemindersPane::showReset()
+{
+    ListView2->clear();
+    m_filling.start(m_list.size());
+}
+
+QTreeWidgetItem *RemindersPane::newItem(qsizetype position) const
+{
+    const ReminderRow &row = m_list.at(position);
     auto *item = new QTreeWidgetItem(QStringList{row.xh, row.sj1, row.ts1, row.bz});
-    const quint64 id = m_nextId++;
-    item->setData(xh, IdRole, id);
-    m_rows.insert(id, item);
+    item->setData(xh, IdRole, m_list.idAt(position));
     return item;
 }
 
-void RemindersPane::removeRow(quint64 id)
-{
-    delete m_rows.take(id);
-}
-
-void RemindersPane::addLoaded(qsizetype from, qsizetype to)
+void RemindersPane::addFilled(qsizetype from, qsizetype to)
 {
     QList<QTreeWidgetItem *> items;
     items.reserve(to - from);
     for (qsizetype i = from; i < to; ++i)
-        items.append(newItem(m_loaded[i]));
+        items.append(newItem(i));
     ListView2->addTopLevelItems(items);
-    if (to == m_loaded.size())
-        m_loaded.clear();
 }
 
-void RemindersPane::removeAllRows()
-{
-    m_filling.cancel();
-    m_loaded.clear();
-    m_rows.clear();
-    ListView2->clear();
-}
-
-quint64 RemindersPane::idOf(const QTreeWidgetItem &item)
+ReminderList::Id RemindersPane::idOf(const QTreeWidgetItem &item)
 {
     return item.data(xh, IdRole).toULongLong();
 }
@@ -382,15 +335,6 @@ QTreeWidgetItem *RemindersPane::selectedRow() const
 {
     const QList<QTreeWidgetItem *> selected = ListView2->selectedItems();
     return selected.isEmpty() ? nullptr : selected.first();
-}
-
-QList<ReminderRow> RemindersPane::rows() const
-{
-    QList<ReminderRow> result;
-    result.reserve(ListView2->topLevelItemCount());
-    for (int i = 0; i < ListView2->topLevelItemCount(); ++i)
-        result.append(rowOf(*ListView2->topLevelItem(i)));
-    return result;
 }
 
 void RemindersPane::listChanged()

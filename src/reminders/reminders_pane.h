@@ -3,10 +3,10 @@
 #include "core/app_dir.h"
 #include "platform/chunked_fill.h"
 #include "reminders/reminder_file.h"
+#include "reminders/reminder_list.h"
 #include "reminders/reminder_row.h"
+#include "reminders/reminder_schedule.h"
 
-#include <QDateTime>
-#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -21,9 +21,9 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class ReminderDialog;
 
-// The pane of 定时提醒: the reminder list with its menu, the commands that create and clear
-// reminders, seven ready-made reminder texts, the clock, and the check that pops up every reminder
-// whose second has come.
+// The pane of 定时提醒: shows the reminder list with its menu, the commands that create and clear
+// reminders, seven ready-made reminder texts and the clock, and pops up every reminder whose
+// second the schedule finds has come.
 class RemindersPane final : public QWidget
 {
     Q_OBJECT
@@ -87,19 +87,18 @@ private:
     void deleteSelected();
     void clearList();
 
-    void checkReminders(const QStringList &seconds);
+    void alarm(ReminderList::Id id, const ReminderRow &row);
 
-    // Every row has an identity of its own for as long as it is in the list, so that a dialog or a
-    // pop-up finds the row it was opened for wherever it stands by then, or learns it is gone.
-    void addRow(const ReminderRow &row, int position);
-    QTreeWidgetItem *newItem(const ReminderRow &row);
-    // Puts the loaded rows from to to - 1 at the end of the list.
-    void addLoaded(qsizetype from, qsizetype to);
-    void removeRow(quint64 id);
-    void removeAllRows();
-    static quint64 idOf(const QTreeWidgetItem &item);
+    // ListView2 follows m_list. Every command finishes the fill before it changes the list, so
+    // that the view's rows stand at the list's positions.
+    void showInserted(qsizetype position);
+    void showRemoved(qsizetype position);
+    void showReset();
+    QTreeWidgetItem *newItem(qsizetype position) const;
+    // Puts the list's rows from to to - 1 at the end of the view.
+    void addFilled(qsizetype from, qsizetype to);
+    static ReminderList::Id idOf(const QTreeWidgetItem &item);
     QTreeWidgetItem *selectedRow() const;
-    QList<ReminderRow> rows() const;
 
     // The list changed: it is saved at once.
     void listChanged();
@@ -108,13 +107,11 @@ private:
     MessageBoxes &m_messages;
     const Clock &m_clock;
     ReminderFile m_file;
-    QHash<quint64, QTreeWidgetItem *> m_rows;
-    quint64 m_nextId = 1;
-    QDateTime m_lastChecked; // the second the last check was for
+    ReminderList m_list;
+    ReminderSchedule m_schedule;
     QPointer<ReminderDialog> m_newDialog;
     bool m_failureShown = false; // since the last save that succeeded
     bool m_changed = false;      // since the list was loaded or last kept
     bool m_askBeforeLosingCharacters = false;
-    QList<ReminderRow> m_loaded; // the rows of the last load, while they fill the list
     ChunkedFill m_filling;
 };

@@ -12,6 +12,7 @@
 #include "notes/notebook_reply_box.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_boxes.h"
+#include "platform/pane_geometry.h"
 #include "platform/popup_menu.h"
 
 #include <QAction>
@@ -26,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using PaneGeometry::twips;
+
 namespace {
 
 const QString ToSimplifiedCaption = QStringLiteral("简繁转换");
@@ -33,12 +36,6 @@ const QString ToTraditionalCaption = QStringLiteral("繁简转换");
 const QString ModifiedQuestion = QStringLiteral("文本内容已做修改,是否进行保存??");
 const QString TextFilesFilter = QStringLiteral("文档文件(*.txt)");
 const QString AnyFilesFilter = QStringLiteral("文档文件(*.txt);;所有文件(*.*)");
-
-// A twip is 1/15 of a pixel at 96 dpi.
-constexpr int twips(int value)
-{
-    return value / 15;
-}
 
 // The first local file of the dropped data, if it holds a list of files.
 std::optional<QString> firstDroppedFile(const QMimeData &data)

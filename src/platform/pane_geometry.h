@@ -17,4 +17,15 @@ inline constexpr QRect WholePane(8, 0, ClientWidth, PaneSize.height());
 // Controls the window keeps out of sight lie right of its width.
 inline constexpr int HiddenLeft = 800;
 
+// Places on the panes are designed in twips, 15 to the pixel at 96 dpi.
+inline constexpr int twips(int value)
+{
+    return value / 15;
+}
+
+inline constexpr QRect twips(int left, int top, int width, int height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
 } // namespace PaneGeometry

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "platform/bring_to_front.h"
 #include "platform/message_boxes.h"
+#include "platform/pane_geometry.h"
 #include "platform/popup_menu.h"
 #include "reminders/reminder_dialog.h"
 #include "reminders/wrapping_button.h"
@@ -18,18 +19,14 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+using PaneGeometry::twips;
+
 namespace {
 
 constexpr int IdRole = Qt::UserRole;
 
 const QString ClockCaption = QStringLiteral("系统当前时间为:");
 const QString AlarmTitle = QStringLiteral("Velbrin定时提醒");
-
-// Positions on the pane are designed in twips, 15 to the pixel.
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 } // namespace
 

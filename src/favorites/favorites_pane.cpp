@@ -5,6 +5,7 @@
 #include "platform/message_boxes.h"
 #include "platform/page_adjustments.h"
 #include "platform/pane_geometry.h"
+#include "platform/pointed_row.h"
 #include "platform/popup_menu.h"
 #include "platform/shipped_picture.h"
 #include "platform/web_view.h"
@@ -171,12 +172,7 @@ bool FavoritesPane::eventFilter(QObject *watched, QEvent *event)
     if (watched != ListView1->viewport() || !(press || doubleClick))
         return QWidget::eventFilter(watched, event);
     const auto *mouse = static_cast<QMouseEvent *>(event);
-    // The commands act on the entry under the pointer, or on none over blank space, never on
-    // one chosen earlier.
-    if (QListWidgetItem *pointed = ListView1->itemAt(mouse->position().toPoint()))
-        ListView1->setCurrentItem(pointed);
-    else
-        ListView1->clearSelection();
+    selectPointedRow(*ListView1, mouse->position().toPoint());
     if (press && mouse->button() == Qt::RightButton) {
         sc->popup(mouse->globalPosition().toPoint());
         return true;

@@ -4,6 +4,7 @@
 #include "platform/bring_to_front.h"
 #include "platform/message_boxes.h"
 #include "platform/pane_geometry.h"
+#include "platform/pointed_row.h"
 #include "platform/popup_menu.h"
 #include "reminders/reminder_dialog.h"
 #include "reminders/wrapping_button.h"
@@ -183,14 +184,8 @@ bool RemindersPane::eventFilter(QObject *watched, QEvent *event)
     const auto *mouse = static_cast<QMouseEvent *>(event);
     if (mouse->button() != Qt::RightButton)
         return false;
-    // The menu acts on the row under the pointer, or on none over blank space, never on one
-    // chosen earlier.
-    if (QTreeWidgetItem *pointed = ListView2->itemAt(mouse->position().toPoint())) {
-        ListView2->setCurrentItem(pointed);
-    } else {
-        ListView2->clearSelection();
+    if (!selectPointedRow(*ListView2, mouse->position().toPoint()))
         ListView2->setCurrentItem(nullptr);
-    }
     txcd->popup(mouse->globalPosition().toPoint());
     return true;
 }

@@ -3,12 +3,17 @@
 //   bench_skin [SKIN_FILE]   (the shipped data/velbrin.skin by default)
 
 #include "core/app_dir.h"
+#include "core/system_clock.h"
 #include "core/vendor_site.h"
 #include "platform/browser.h"
+#include "platform/http_client.h"
 #include "platform/palette_skin.h"
 #include "platform/process_launcher.h"
 #include "platform/program_font.h"
+#include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_boxes.h"
+#include "platform/qt_tray_icon.h"
+#include "platform/services.h"
 #include "platform/web_engine_setup.h"
 #include "settings/form6.h"
 
@@ -46,11 +51,26 @@ int main(int argc, char *argv[])
 
     // A program folder without vlbr.ini: the dialog opens on the defaults, whatever the user keeps.
     const QTemporaryDir programFolder;
+    const PlatformCommands commands(PlatformCommands::currentOs());
     ProcessLauncher launcher;
     QtMessageBoxes messages;
-    Browser browser(launcher, messages, PlatformCommands(PlatformCommands::currentOs()));
+    QtFileDialogs dialogs;
+    SystemClock clock;
+    Browser browser(launcher, messages, commands);
     PaletteSkin skin;
-    Form6 dialog(AppDir(programFolder.path()), VendorSite{}, {browser, messages, skin}, [] {});
+    QtTrayIcon trayIcon(nullptr);
+    HttpClient http;
+    const Services services{AppDir(programFolder.path()),
+                            commands,
+                            messages,
+                            dialogs,
+                            launcher,
+                            browser,
+                            clock,
+                            skin,
+                            trayIcon,
+                            http};
+    Form6 dialog(services, VendorSite{}, [] {});
     dialog.findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentIndex(SkinPage);
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog)) {

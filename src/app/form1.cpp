@@ -80,8 +80,7 @@ Form1::Form1(Services &services, const VendorSite &vendor, const SearchEngineSet
     buildPanes(engines);
 
     auto *updatePanel = new UpdatePanel(
-        {m_services.messages, m_services.browser, m_services.http}, m_vendor.VendorSiteBase,
-        [this] { return m_startupSettings.updateCheck; }, nullptr);
+        m_services, m_vendor.VendorSiteBase, [this] { return m_startupSettings.updateCheck; }, nullptr);
     m_bottomStrip = new BottomStrip(updatePanel, this);
     m_bottomStrip->setGeometry(0, 568, 713, 33);
     connect(m_bottomStrip, &BottomStrip::settingsWanted, this, &Form1::openSettingsModal);
@@ -108,8 +107,7 @@ void Form1::buildPanes(const SearchEngineSettings &engines)
     m_gamesPane = new WebPane(s.browser, QStringLiteral("WebBrowser4"), WebPane::Body::AsThePageHasIt, this);
     m_toolsDocumentsPane = new ToolsDocumentsPane(
         new SystemToolsFrame(s.launcher, s.messages, m_vendor.VendorSiteBase, nullptr, s.commands),
-        new NotesPanel({s.appDir, s.commands, s.messages, s.dialogs, s.launcher, s.clock}, nullptr),
-        new TranslationPanel(m_translation, s.messages, s.http), this);
+        new NotesPanel(s, nullptr), new TranslationPanel(m_translation, s.messages, s.http), this);
     m_generalToolsPane = new GeneralToolsPane(s.appDir, s.browser, this);
 
     m_panes = {m_navigationPane, m_musicPane, m_favoritesPane,      m_tvPane,
@@ -311,8 +309,7 @@ void Form1::showCategory(std::optional<int> k)
 
 Form6 *Form1::newSettingsDialog(QWidget *parent)
 {
-    return new Form6(m_services.appDir, m_vendor, {m_services.browser, m_services.messages, m_services.skin},
-                     restartAction(), parent);
+    return new Form6(m_services, m_vendor, restartAction(), parent);
 }
 
 void Form1::openSettingsModal()

@@ -2,13 +2,15 @@
 
 #include "notes/note_editor.h"
 #include "notes/note_list.h"
+#include "platform/services.h"
 
 #include <QShortcut>
 
-NotesPanel::NotesPanel(const Uses &uses, QWidget *parent, const QString &dictionaryFolder)
-    : QWidget(parent), m_notebook(uses.appDir),
-      m_list(new NoteList(m_notebook, uses.commands, uses.messages, uses.launcher, this)),
-      m_editor(new NoteEditor(m_notebook, uses.messages, uses.dialogs, uses.clock, dictionaryFolder, this))
+NotesPanel::NotesPanel(const Services &services, QWidget *parent, const QString &dictionaryFolder)
+    : QWidget(parent), m_notebook(services.appDir),
+      m_list(new NoteList(m_notebook, services.commands, services.messages, services.launcher, this)),
+      m_editor(new NoteEditor(m_notebook, services.messages, services.dialogs, services.clock,
+                              dictionaryFolder, this))
 {
     setObjectName(QStringLiteral("NotesPanel"));
     setFixedSize(412, 449);

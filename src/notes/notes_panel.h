@@ -1,17 +1,12 @@
 #pragma once
 
-#include "core/app_dir.h"
-#include "core/platform_commands.h"
 #include "notes/notebook.h"
 
 #include <QWidget>
 
-class Clock;
-class FileDialogs;
-class Launcher;
-class MessageBoxes;
 class NoteEditor;
 class NoteList;
+struct Services;
 
 // The notebook of the tools and documents pane: the note list and the editor beside it, over the
 // one notebook they share. A click in the list opens the note in the editor; a save lists it.
@@ -19,19 +14,8 @@ class NotesPanel final : public QWidget
 {
     Q_OBJECT
 public:
-    // The outside services the notebook uses; they must outlive it.
-    struct Uses
-    {
-        AppDir appDir;
-        PlatformCommands commands;
-        MessageBoxes &messages;
-        FileDialogs &dialogs;
-        Launcher &launcher;
-        Clock &clock;
-    };
-
     // dictionaryFolder: where OpenCC's tables are; empty: the system's.
-    NotesPanel(const Uses &uses, QWidget *parent, const QString &dictionaryFolder = {});
+    NotesPanel(const Services &services, QWidget *parent, const QString &dictionaryFolder = {});
 
     // Loads the note list from the index.
     void dq();

@@ -13,7 +13,8 @@ class Skin;
 class TrayIcon;
 
 // Everything the program asks of the world outside it, built once by main() (or by a test with
-// its own doubles) and outliving every window. Each pane takes only the parts it uses.
+// its own doubles) and outliving every window. Every pane and dialog takes it whole, beside the
+// values that are its own.
 struct Services
 {
     AppDir appDir;

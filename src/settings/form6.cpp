@@ -6,6 +6,7 @@
 #include "platform/clickable_label.h"
 #include "platform/message_boxes.h"
 #include "platform/no_window_icon.h"
+#include "platform/services.h"
 #include "platform/skin.h"
 #include "platform/web_view.h"
 #include "settings/settings_file.h"
@@ -88,10 +89,10 @@ void makeLink(QLabel *label)
 
 } // namespace
 
-Form6::Form6(const AppDir &appDir, const VendorSite &vendor, Form6::Outside outside,
-             std::function<void()> restartProgram, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_vendor(vendor), m_outside(outside),
-      m_restartProgram(std::move(restartProgram)), m_iniPath(appDir.path(SettingsFile::File))
+Form6::Form6(const Services &services, const VendorSite &vendor, std::function<void()> restartProgram,
+             QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_vendor(vendor), m_services(services),
+      m_restartProgram(std::move(restartProgram)), m_iniPath(services.appDir.path(SettingsFile::File))
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("程序设置"));
@@ -268,7 +269,7 @@ QWidget *Form6::buildAboutTab()
     makeLink(Label8);
     makeLink(Label7);
 
-    WebBrowser1 = new WebView(m_outside.browser, page);
+    WebBrowser1 = new WebView(m_services.browser, page);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setFixedSize(1, 1);
     WebBrowser1->hide();
@@ -282,7 +283,7 @@ QWidget *Form6::buildAboutTab()
     layout->addWidget(Label7, 0, Qt::AlignLeft);
     layout->addStretch();
 
-    connect(Label8, &ClickableLabel::clicked, this, [this] { m_outside.browser.open(Label8->text()); });
+    connect(Label8, &ClickableLabel::clicked, this, [this] { m_services.browser.open(Label8->text()); });
     connect(Label7, &ClickableLabel::clicked, this,
             [this] { WebBrowser1->Navigate(QStringLiteral("mailto:") + Label7->text()); });
     return page;
@@ -308,8 +309,8 @@ void Form6::load()
 // Positions rather than values: during a drag the value follows only after the action.
 void Form6::adjustSkin()
 {
-    m_outside.skin.Skin_AdjustHSV(qint16(Slider1->sliderPosition()), qint16(Slider2->sliderPosition()),
-                                  qint16(Slider3->sliderPosition()));
+    m_services.skin.Skin_AdjustHSV(qint16(Slider1->sliderPosition()), qint16(Slider2->sliderPosition()),
+                                   qint16(Slider3->sliderPosition()));
 }
 
 void Form6::showValue(int colour)
@@ -355,7 +356,7 @@ void Form6::previewTick()
 void Form6::restoreDefaults()
 {
     Check6->setChecked(true);
-    m_outside.skin.Skin_AdjustHSV(0, 0, 0);
+    m_services.skin.Skin_AdjustHSV(0, 0, 0);
     for (int i = 0; i < int(Colours.size()); ++i) {
         (this->*Colours[i].slider)->setValue(0);
         showValue(i);
@@ -370,14 +371,15 @@ void Form6::save()
     const SettingsFile file(m_iniPath);
     // A file an editor saved as UTF-8 or UTF-16 becomes GBK, which may not hold all it says.
     if (file.read().lostCharacters &&
-        !m_outside.messages.askYesNo(QStringLiteral("设置文件 vlbr.ini 中有 GBK 编码无法保存的字符，"
-                                                    "保存后它们会变成“?”。\n仍然保存吗?")))
+        !m_services.messages.askYesNo(QStringLiteral("设置文件 vlbr.ini 中有 GBK 编码无法保存的字符，"
+                                                     "保存后它们会变成“?”。\n仍然保存吗?")))
         return;
     if (const WriteResult written = file.write(shown); !written) {
-        m_outside.messages.warning(QStringLiteral("设置保存失败！%1。").arg(written.cause()));
+        m_services.messages.warning(QStringLiteral("设置保存失败！%1。").arg(written.cause()));
         return;
     }
-    const bool restart = m_outside.messages.askYesNo(QStringLiteral("设置成功!需重启生效,现在为您重启软件?"));
+    const bool restart =
+        m_services.messages.askYesNo(QStringLiteral("设置成功!需重启生效,现在为您重启软件?"));
     accept();
     if (restart)
         m_restartProgram();

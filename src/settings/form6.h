@@ -16,11 +16,8 @@ class QSlider;
 class QTabWidget;
 class QTimer;
 class WebView;
-class AppDir;
-class Browser;
 class ClickableLabel;
-class MessageBoxes;
-class Skin;
+struct Services;
 
 // 程序设置: edits the settings of vlbr.ini, tries skin colours live on the running program (also
 // as an automatic hue preview) and shows the about page. OK writes the file and offers the
@@ -29,18 +26,11 @@ class Form6 final : public QDialog
 {
     Q_OBJECT
 public:
-    // The services it uses; each outlives every window of the program.
-    struct Outside
-    {
-        Browser &browser;
-        MessageBoxes &messages;
-        Skin &skin;
-    };
-
     // restartProgram ends the program through its normal closing steps and starts it again. The
-    // dialog keeps no reference into the window that opened it, so it may outlive it.
-    Form6(const AppDir &appDir, const VendorSite &vendor, Outside outside,
-          std::function<void()> restartProgram, QWidget *parent = nullptr);
+    // dialog keeps no reference into the window that opened it, so it may outlive it; the services
+    // outlive every window of the program.
+    Form6(const Services &services, const VendorSite &vendor, std::function<void()> restartProgram,
+          QWidget *parent = nullptr);
 
     // Closing the dialog in any way stops the preview.
     void done(int result) override;
@@ -98,7 +88,7 @@ private:
     void save();
 
     VendorSite m_vendor;
-    Outside m_outside;
+    const Services &m_services;
     std::function<void()> m_restartProgram;
     QString m_iniPath;
     QLabel *m_captionTail; // the words of Check4's caption after Combo2

@@ -2,6 +2,7 @@
 
 #include "platform/browser.h"
 #include "platform/message_boxes.h"
+#include "platform/services.h"
 #include "update/version_file.h"
 
 #include <QLabel>
@@ -15,8 +16,9 @@ const QString UpToDate = QStringLiteral("恭喜您!当前为最新版!");
 
 } // namespace
 
-UpdatePanel::UpdatePanel(Services services, QString vendorSiteBase, std::function<bool()> startupCheckWanted,
-                         QWidget *parent, std::chrono::milliseconds timeout)
+UpdatePanel::UpdatePanel(const Services &services, QString vendorSiteBase,
+                         std::function<bool()> startupCheckWanted, QWidget *parent,
+                         std::chrono::milliseconds timeout)
     : QWidget(parent), m_services(services), m_vendorSiteBase(std::move(vendorSiteBase)),
       m_startupCheckWanted(std::move(startupCheckWanted)), m_timeout(timeout)
 {

@@ -9,10 +9,9 @@
 #include <functional>
 #include <memory>
 
-class Browser;
-class MessageBoxes;
 class QLabel;
 class QPushButton;
+struct Services;
 
 // The version line of the bottom strip and its button 检测更新: compares the built-in version with
 // the vendor's version file, once about a second after start when the settings ask for it, and
@@ -22,16 +21,11 @@ class UpdatePanel final : public QWidget
 {
     Q_OBJECT
 public:
-    struct Services
-    {
-        MessageBoxes &messages;
-        Browser &browser;
-        HttpClient &http; // outlives the panel, as its requests need
-    };
     static constexpr std::chrono::milliseconds DefaultTimeout{15000};
 
     // startupCheckWanted is asked on Timer2's tick, after the settings have been read.
-    UpdatePanel(Services services, QString vendorSiteBase, std::function<bool()> startupCheckWanted,
+    // The services outlive the panel, as its requests need of the HTTP client.
+    UpdatePanel(const Services &services, QString vendorSiteBase, std::function<bool()> startupCheckWanted,
                 QWidget *parent, std::chrono::milliseconds timeout = DefaultTimeout);
     ~UpdatePanel() override;
 
@@ -53,7 +47,7 @@ private:
     void showLatest(const QString &latest, Check check);
     void askAboutNewerVersion(const QString &latest);
 
-    Services m_services;
+    const Services &m_services;
     QString m_vendorSiteBase;
     std::function<bool()> m_startupCheckWanted;
     std::chrono::milliseconds m_timeout;

@@ -323,8 +323,7 @@ private Q_SLOTS:
             break;
         }
         QVERIFY(QDir().mkpath(services.dir.path(u"\\Data\\Txt")));
-        const Services &s = services.services;
-        NotesPanel panel({s.appDir, s.commands, s.messages, s.dialogs, s.launcher, s.clock}, nullptr);
+        NotesPanel panel(services.services, nullptr);
         panel.show();
         panel.dq();
 

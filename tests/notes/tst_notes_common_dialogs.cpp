@@ -88,9 +88,7 @@ private:
     QString notesFolder() const { return QDir(m_services->dir.path(u"\\Data\\Txt")).absolutePath(); }
     NotesPanel &newPanel()
     {
-        Services &s = m_services->services;
-        m_panel = std::make_unique<NotesPanel>(
-            NotesPanel::Uses{s.appDir, s.commands, s.messages, m_dialogs, s.launcher, s.clock}, nullptr);
+        m_panel = std::make_unique<NotesPanel>(m_services->with(m_services->messages, m_dialogs), nullptr);
         m_panel->show();
         m_panel->dq();
         return *m_panel;

@@ -260,8 +260,7 @@ private Q_SLOTS:
         FakeServices fake;
         fake.dir.write(u"\\Txt.ini", GbkCodec::encode(u"会议记录") + "\r\n");
         fake.dir.write(u"\\Data\\Txt\\会议记录.txt", GbkCodec::encode(u"第一行\r\n第二行") + "\r\n");
-        Services &s = fake.services;
-        NotesPanel panel({s.appDir, s.commands, fake.messages, s.dialogs, s.launcher, s.clock}, nullptr);
+        NotesPanel panel(fake.services, nullptr);
         panel.show();
         panel.dq();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
@@ -285,8 +284,7 @@ private Q_SLOTS:
         FakeServices fake;
         fake.dir.write(u"\\Txt.ini", "<b>bold</b>\r\n");
         QtMessageBoxes boxes;
-        Services &s = fake.services;
-        NotesPanel panel({s.appDir, s.commands, boxes, s.dialogs, s.launcher, s.clock}, nullptr);
+        NotesPanel panel(fake.with(boxes, fake.dialogs), nullptr);
         panel.show();
         panel.dq();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));

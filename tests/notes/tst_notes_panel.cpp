@@ -43,14 +43,12 @@ private:
 
     NotesPanel &panel(const QString &dictionaryFolder = {})
     {
-        Services &s = m_services->services;
-        m_panel = std::make_unique<NotesPanel>(
-            NotesPanel::Uses{s.appDir, s.commands, s.messages, *m_dialogs, s.launcher, s.clock}, nullptr,
-            dictionaryFolder);
+        m_panel = std::make_unique<NotesPanel>(recordingDialogs(), nullptr, dictionaryFolder);
         m_panel->show();
         m_panel->dq();
         return *m_panel;
     }
+    Services recordingDialogs() { return m_services->with(m_services->messages, *m_dialogs); }
     TempAppDir &dir() { return m_services->dir; }
     ScriptedMessageBoxes &messages() { return m_services->messages; }
     QList<Form> forms() const
@@ -716,9 +714,7 @@ private Q_SLOTS:
         QFETCH(QString, focus);
         QFETCH(QStringList, texts);
         QWidget window;
-        Services &s = m_services->services;
-        auto *notes =
-            new NotesPanel({s.appDir, s.commands, s.messages, *m_dialogs, s.launcher, s.clock}, &window);
+        auto *notes = new NotesPanel(recordingDialogs(), &window);
         auto *outside = new QLineEdit(&window);
         outside->setObjectName("outside");
         outside->setGeometry(0, notes->height() + 4, 200, 24);
@@ -788,9 +784,7 @@ private Q_SLOTS:
         window.resize(719, 599);
         auto *pane = new QWidget(&window);
         pane->setGeometry(-8, 112, 729, 457);
-        Services &s = m_services->services;
-        auto *notes =
-            new NotesPanel({s.appDir, s.commands, s.messages, *m_dialogs, s.launcher, s.clock}, pane);
+        auto *notes = new NotesPanel(recordingDialogs(), pane);
         notes->move(12, 4);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

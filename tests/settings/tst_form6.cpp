@@ -92,8 +92,7 @@ struct Harness : FakeServices
 
     Form6 &open()
     {
-        form = std::make_unique<Form6>(services.appDir, vendor, Form6::Outside{browser, messages, skin},
-                                       [this] { ++restarts; });
+        form = std::make_unique<Form6>(services, vendor, [this] { ++restarts; });
         form->show();
         return *form;
     }

@@ -9,6 +9,12 @@ FakeServices::FakeServices(TempAppDir::Content content)
     trayIcon.available = false;
 }
 
+Services FakeServices::with(MessageBoxes &otherMessages, FileDialogs &otherDialogs)
+{
+    return {services.appDir, commands, otherMessages, otherDialogs, launcher,
+            browser,         clock,    skin,          trayIcon,     http};
+}
+
 LaunchCommand FakeServices::opening(const QString &address) const
 {
     return commands.openAddress(address).value();

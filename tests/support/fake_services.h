@@ -22,6 +22,9 @@ struct FakeServices
 
     // The command the launcher gets when the browser opens the address.
     LaunchCommand opening(const QString &address) const;
+    // The services with these message boxes and file dialogs in the doubles' place, for a test that
+    // watches the real ones or a kind of its own. They must outlive what is built from them.
+    Services with(MessageBoxes &otherMessages, FileDialogs &otherDialogs);
 
     TempAppDir dir;
     // The only folder where the tools' programs are looked up: it holds none until a test puts one there.

@@ -42,8 +42,7 @@ struct PanelFixture : FakeServices
     UpdatePanel &build(const QString &siteBase, std::chrono::milliseconds timeout = 15s)
     {
         panel = std::make_unique<UpdatePanel>(
-            UpdatePanel::Services{messages, browser, http}, siteBase, [this] { return startupSwitch; },
-            &window, timeout);
+            services, siteBase, [this] { return startupSwitch; }, &window, timeout);
         panel->resize(620, 33);
         window.show();
         return *panel;

@@ -113,7 +113,7 @@ bool benchFillingThePane()
     if (FavoritesFile(services.dir.path(u"\\numlist.cfg")).save(favorites(Capacity)) !=
         FavoritesFile::Saved::Yes)
         return false;
-    FavoritesPane pane(services.dir.appDir(), services.browser, services.messages, nullptr);
+    FavoritesPane pane(services.services, nullptr);
     pane.resize(729, 457);
     pane.show();
     if (!QTest::qWaitForWindowExposed(&pane))

@@ -99,16 +99,16 @@ Form1::~Form1() = default;
 void Form1::buildPanes(const SearchEngineSettings &engines)
 {
     Services &s = m_services;
-    m_navigationPane = new NavigationPane(s.appDir, s.browser, s.messages, engines, this);
-    m_musicPane = new WebPane(s.browser, QStringLiteral("WebBrowser2"), WebPane::Body::FittedToTheView, this);
-    m_favoritesPane = new FavoritesPane(s.appDir, s.browser, s.messages, this);
-    m_tvPane = new TvPane(s.appDir, s.browser, this);
+    m_navigationPane = new NavigationPane(s, engines, this);
+    m_musicPane = new WebPane(s, QStringLiteral("WebBrowser2"), WebPane::Body::FittedToTheView, this);
+    m_favoritesPane = new FavoritesPane(s, this);
+    m_tvPane = new TvPane(s, this);
     m_remindersPane = new RemindersPane(s.appDir, s.messages, s.clock, this);
-    m_gamesPane = new WebPane(s.browser, QStringLiteral("WebBrowser4"), WebPane::Body::AsThePageHasIt, this);
-    m_toolsDocumentsPane = new ToolsDocumentsPane(
-        new SystemToolsFrame(s.launcher, s.messages, m_vendor.VendorSiteBase, nullptr, s.commands),
-        new NotesPanel(s, nullptr), new TranslationPanel(m_translation, s.messages, s.http), this);
-    m_generalToolsPane = new GeneralToolsPane(s.appDir, s.browser, this);
+    m_gamesPane = new WebPane(s, QStringLiteral("WebBrowser4"), WebPane::Body::AsThePageHasIt, this);
+    m_toolsDocumentsPane =
+        new ToolsDocumentsPane(new SystemToolsFrame(s, m_vendor.VendorSiteBase, nullptr),
+                               new NotesPanel(s, nullptr), new TranslationPanel(s, m_translation), this);
+    m_generalToolsPane = new GeneralToolsPane(s, this);
 
     m_panes = {m_navigationPane, m_musicPane, m_favoritesPane,      m_tvPane,
                m_remindersPane,  m_gamesPane, m_toolsDocumentsPane, m_generalToolsPane};

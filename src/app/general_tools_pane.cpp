@@ -1,6 +1,7 @@
 #include "app/general_tools_pane.h"
 
 #include "core/app_dir.h"
+#include "platform/services.h"
 #include "platform/web_view.h"
 
 #include <QPushButton>
@@ -30,15 +31,15 @@ constexpr int FirstButtonTop = 48;
 
 } // namespace
 
-GeneralToolsPane::GeneralToolsPane(const AppDir &appDir, Browser &browser, QWidget *parent)
-    : QWidget(parent), m_startPage(appDir.path(QStringView(buttons[0].page)))
+GeneralToolsPane::GeneralToolsPane(const Services &services, QWidget *parent)
+    : QWidget(parent), m_startPage(services.appDir.path(QStringView(buttons[0].page)))
 {
     Picture13 = new QWidget(this);
     Picture13->setObjectName(QStringLiteral("Picture13"));
     Picture13->setAttribute(Qt::WA_StyledBackground);
     Picture13->setGeometry(8, 0, ButtonWidth + 8, 457);
 
-    WebBrowser5 = new WebView(browser, this);
+    WebBrowser5 = new WebView(services.browser, this);
     WebBrowser5->setObjectName(QStringLiteral("WebBrowser5"));
     WebBrowser5->setGeometry(Picture13->geometry().right() + 1, 0, 727 - Picture13->geometry().right(), 457);
 
@@ -46,7 +47,7 @@ GeneralToolsPane::GeneralToolsPane(const AppDir &appDir, Browser &browser, QWidg
         QPushButton *button = new QPushButton(QString::fromUtf8(buttons[i].caption), Picture13);
         button->setObjectName(QString::fromUtf8(buttons[i].name));
         button->setGeometry(4, FirstButtonTop + i * (ButtonHeight + ButtonGap), ButtonWidth, ButtonHeight);
-        const QString page = appDir.path(QStringView(buttons[i].page));
+        const QString page = services.appDir.path(QStringView(buttons[i].page));
         connect(button, &QPushButton::clicked, this, [this, page] { WebBrowser5->Navigate(page); });
     }
 }

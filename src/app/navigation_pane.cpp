@@ -6,6 +6,7 @@
 #include "platform/message_boxes.h"
 #include "platform/page_adjustments.h"
 #include "platform/pane_geometry.h"
+#include "platform/services.h"
 #include "search/search_bar.h"
 
 #include <QPlainTextEdit>
@@ -32,16 +33,15 @@ constexpr std::array<Tab, 7> tabs = {{
 
 } // namespace
 
-NavigationPane::NavigationPane(const AppDir &appDir, Browser &browser, MessageBoxes &messages,
-                               const SearchEngineSettings &engines, QWidget *parent)
-    : QWidget(parent), m_appDir(appDir), m_messages(messages)
+NavigationPane::NavigationPane(const Services &services, const SearchEngineSettings &engines, QWidget *parent)
+    : QWidget(parent), m_appDir(services.appDir), m_messages(services.messages)
 {
     Text2 = new QPlainTextEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setGeometry(PaneGeometry::HiddenLeft, 8, 120, 60);
     Text2->hide();
 
-    Picture11 = new SearchBar(appDir, browser, messages, engines, this);
+    Picture11 = new SearchBar(services.appDir, services.browser, services.messages, engines, this);
     Picture11->setGeometry(10, 1, 505, 28);
 
     SSTab1 = new QTabWidget(this);
@@ -56,7 +56,7 @@ NavigationPane::NavigationPane(const AppDir &appDir, Browser &browser, MessageBo
         page->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
         auto *layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
-        WebView *view = new WebView(browser, page);
+        WebView *view = new WebView(services.browser, page);
         view->setObjectName(QStringLiteral("WebBrowser1(%1)").arg(tab.view));
         layout->addWidget(view);
         WebBrowser1[tab.view] = view;
@@ -65,7 +65,7 @@ NavigationPane::NavigationPane(const AppDir &appDir, Browser &browser, MessageBo
     for (WebView *view : WebBrowser1)
         connect(view, &WebView::DocumentComplete, this, &NavigationPane::adjustLocalTabs);
 
-    Picture7 = new LinkPanel(*Text2, browser, this);
+    Picture7 = new LinkPanel(*Text2, services.browser, this);
     Picture7->setGeometry(519, 29, 195, 412);
 }
 

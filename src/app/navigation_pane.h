@@ -9,7 +9,6 @@
 #include <array>
 #include <optional>
 
-class Browser;
 class LinkPanel;
 class MessageBoxes;
 class QPlainTextEdit;
@@ -17,6 +16,7 @@ class QTabWidget;
 class SearchBar;
 class WebView;
 struct SearchEngineSettings;
+struct Services;
 
 // The pane of 综合导航: seven tabs of web views, the search bar above them and the link panel
 // beside them, with the link text it reads from the shipped link file.
@@ -24,8 +24,7 @@ class NavigationPane final : public QWidget
 {
     Q_OBJECT
 public:
-    NavigationPane(const AppDir &appDir, Browser &browser, MessageBoxes &messages,
-                   const SearchEngineSettings &engines, QWidget *parent);
+    NavigationPane(const Services &services, const SearchEngineSettings &engines, QWidget *parent);
     ~NavigationPane() override;
 
     // Start-up steps, in the order the main window runs them.

@@ -2,6 +2,7 @@
 
 #include "platform/launcher.h"
 #include "platform/message_boxes.h"
+#include "platform/services.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -35,10 +36,9 @@ constexpr std::array<SystemToolButton, 9> SystemToolButtons = {{
 
 } // namespace
 
-SystemToolsFrame::SystemToolsFrame(Launcher &launcher, MessageBoxes &messages, const QString &vendorSiteBase,
-                                   QWidget *parent, const PlatformCommands &commands)
-    : QGroupBox(QStringLiteral("其他工具"), parent), m_launcher(launcher), m_messages(messages),
-      m_vendorSiteBase(vendorSiteBase), m_commands(commands)
+SystemToolsFrame::SystemToolsFrame(const Services &services, const QString &vendorSiteBase, QWidget *parent)
+    : QGroupBox(QStringLiteral("其他工具"), parent), m_launcher(services.launcher),
+      m_messages(services.messages), m_vendorSiteBase(vendorSiteBase), m_commands(services.commands)
 {
     setObjectName(QStringLiteral("Frame3"));
     auto *grid = new QGridLayout(this);

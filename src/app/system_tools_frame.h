@@ -6,6 +6,7 @@
 
 class Launcher;
 class MessageBoxes;
+struct Services;
 struct SystemToolButton;
 
 // The frame "其他工具" of the tools and documents pane: nine buttons that start system tools.
@@ -15,8 +16,7 @@ class SystemToolsFrame final : public QGroupBox
 public:
     // Each button starts its tool by the commands' rule. The web browser tool opens a page of the
     // vendor site, below vendorSiteBase.
-    SystemToolsFrame(Launcher &launcher, MessageBoxes &messages, const QString &vendorSiteBase,
-                     QWidget *parent, const PlatformCommands &commands);
+    SystemToolsFrame(const Services &services, const QString &vendorSiteBase, QWidget *parent);
 
 private:
     void start(const SystemToolButton &button);

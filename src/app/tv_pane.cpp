@@ -3,11 +3,12 @@
 #include "core/app_dir.h"
 #include "platform/alpha_image.h"
 #include "platform/pane_geometry.h"
+#include "platform/services.h"
 #include "platform/web_view.h"
 
-TvPane::TvPane(const AppDir &appDir, Browser &browser, QWidget *parent) : QWidget(parent)
+TvPane::TvPane(const Services &services, QWidget *parent) : QWidget(parent)
 {
-    WebBrowser3 = new WebView(browser, this);
+    WebBrowser3 = new WebView(services.browser, this);
     WebBrowser3->setObjectName(QStringLiteral("WebBrowser3"));
     WebBrowser3->setGeometry(PaneGeometry::WholePane);
 
@@ -19,7 +20,7 @@ TvPane::TvPane(const AppDir &appDir, Browser &browser, QWidget *parent) : QWidge
     AlphaImage4 = new AlphaImage(Picture14);
     AlphaImage4->setObjectName(QStringLiteral("AlphaImage4"));
     AlphaImage4->setGeometry(224, 160, 250, 80);
-    AlphaImage4->loadPicture(appDir.path(u"\\Data\\Images\\tv_cover.png"));
+    AlphaImage4->loadPicture(services.appDir.path(u"\\Data\\Images\\tv_cover.png"));
 
     connect(WebBrowser3, &WebView::DocumentComplete, Picture14, &QWidget::hide);
 }

@@ -3,16 +3,15 @@
 #include <QWidget>
 
 class AlphaImage;
-class AppDir;
-class Browser;
 class WebView;
+struct Services;
 
 // The pane of 网络电视: the TV page, covered by a picture until the page itself has loaded.
 class TvPane final : public QWidget
 {
     Q_OBJECT
 public:
-    TvPane(const AppDir &appDir, Browser &browser, QWidget *parent);
+    TvPane(const Services &services, QWidget *parent);
 
     // Shows the pane with the cover over the view and loads the TV page behind it.
     void showCovered(const QString &tvPage);

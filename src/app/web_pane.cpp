@@ -2,9 +2,10 @@
 
 #include "platform/page_adjustments.h"
 #include "platform/pane_geometry.h"
+#include "platform/services.h"
 
-WebPane::WebPane(Browser &browser, const QString &viewName, Body body, QWidget *parent)
-    : QWidget(parent), view(new WebView(browser, this))
+WebPane::WebPane(const Services &services, const QString &viewName, Body body, QWidget *parent)
+    : QWidget(parent), view(new WebView(services.browser, this))
 {
     view->setObjectName(viewName);
     view->setGeometry(PaneGeometry::WholePane);

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-class Browser;
 class WebView;
+struct Services;
 
 // A pane that is one web view from edge to edge: the music pane and the games pane.
 class WebPane final : public QWidget
@@ -16,7 +16,7 @@ public:
         FittedToTheView
     };
 
-    WebPane(Browser &browser, const QString &viewName, Body body, QWidget *parent);
+    WebPane(const Services &services, const QString &viewName, Body body, QWidget *parent);
 
     void loadStartPage(const QString &address);
     // The view shows this local page when the address cannot be reached.

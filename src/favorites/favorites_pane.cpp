@@ -7,6 +7,7 @@
 #include "platform/pane_geometry.h"
 #include "platform/pointed_row.h"
 #include "platform/popup_menu.h"
+#include "platform/services.h"
 #include "platform/shipped_picture.h"
 #include "platform/web_view.h"
 
@@ -33,14 +34,14 @@ const QString NoNameCaption = QStringLiteral("(无名称)");
 
 } // namespace
 
-FavoritesPane::FavoritesPane(const AppDir &appDir, Browser &browser, MessageBoxes &messages, QWidget *parent)
-    : QWidget(parent), m_appDir(appDir), m_browser(browser), m_messages(messages),
-      m_file(appDir.path(FavoritesFile::File)),
+FavoritesPane::FavoritesPane(const Services &services, QWidget *parent)
+    : QWidget(parent), m_appDir(services.appDir), m_browser(services.browser), m_messages(services.messages),
+      m_file(services.appDir.path(FavoritesFile::File)),
       m_filling([this](qsizetype from, qsizetype to) { addLoaded(from, to); })
 {
-    ImageList1 = {QIcon(shippedPicture(appDir.path(u"\\Data\\Images\\favorite_general.png"), *this)),
-                  QIcon(shippedPicture(appDir.path(u"\\Data\\Images\\favorite_media.png"), *this)),
-                  QIcon(shippedPicture(appDir.path(u"\\Data\\Images\\favorite_add.png"), *this))};
+    ImageList1 = {QIcon(shippedPicture(services.appDir.path(u"\\Data\\Images\\favorite_general.png"), *this)),
+                  QIcon(shippedPicture(services.appDir.path(u"\\Data\\Images\\favorite_media.png"), *this)),
+                  QIcon(shippedPicture(services.appDir.path(u"\\Data\\Images\\favorite_add.png"), *this))};
 
     ListView1 = new QListWidget(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
@@ -67,7 +68,7 @@ FavoritesPane::FavoritesPane(const AppDir &appDir, Browser &browser, MessageBoxe
     connect(sc->findChild<QAction *>(QStringLiteral("scwz")), &QAction::triggered, this,
             &FavoritesPane::deleteSelected);
 
-    WebBrowser6 = new WebView(browser, this);
+    WebBrowser6 = new WebView(services.browser, this);
     WebBrowser6->setObjectName(QStringLiteral("WebBrowser6"));
     WebBrowser6->setGeometry(8, 297, PaneGeometry::ClientWidth, 160);
     connect(WebBrowser6, &WebView::DocumentComplete, this, [this] {

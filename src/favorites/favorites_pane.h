@@ -17,6 +17,7 @@ class QListWidget;
 class QListWidgetItem;
 class QMenu;
 class WebView;
+struct Services;
 
 // The pane of 网址收藏: the user's favourites as large icons, ending in 添加更多, with their
 // menu, and the vendor's page of sites beneath them.
@@ -24,7 +25,7 @@ class FavoritesPane final : public QWidget
 {
     Q_OBJECT
 public:
-    FavoritesPane(const AppDir &appDir, Browser &browser, MessageBoxes &messages, QWidget *parent);
+    FavoritesPane(const Services &services, QWidget *parent);
 
     void navigateSitesPage(const QString &vendorSiteBase);
 

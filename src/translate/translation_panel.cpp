@@ -1,6 +1,7 @@
 #include "translate/translation_panel.h"
 
 #include "platform/message_boxes.h"
+#include "platform/services.h"
 #include "translate/reply_text.h"
 #include "translate/translation_query.h"
 #include "translate/xml_http_requests.h"
@@ -21,10 +22,10 @@ const QString InProgress = QStringLiteral("正在翻译…");
 
 } // namespace
 
-TranslationPanel::TranslationPanel(const TranslationSettings &settings, MessageBoxes &messages,
-                                   HttpClient &http, QWidget *parent)
+TranslationPanel::TranslationPanel(const Services &services, const TranslationSettings &settings,
+                                   QWidget *parent)
     : QGroupBox(QStringLiteral("在线翻译[上方为原文,下方为译文]"), parent), m_settings(settings),
-      m_messages(messages), m_http(http)
+      m_messages(services.messages), m_http(services.http)
 {
     setObjectName(QStringLiteral("Frame2"));
     SourceContent = new QPlainTextEdit(this);

@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+struct Services;
 
 // The frame "在线翻译" of the tools and documents pane: the text typed above is translated by the
 // online service into the box below.
@@ -21,7 +22,7 @@ class TranslationPanel final : public QGroupBox
     Q_OBJECT
 public:
     // The client outlives the panel, as its requests need.
-    TranslationPanel(const TranslationSettings &settings, MessageBoxes &messages, HttpClient &http,
+    TranslationPanel(const Services &services, const TranslationSettings &settings,
                      QWidget *parent = nullptr);
     ~TranslationPanel() override;
 

@@ -1,10 +1,7 @@
 #include "app/general_tools_pane.h"
-#include "platform/browser.h"
 #include "platform/web_view.h"
+#include "support/fake_services.h"
 #include "support/named_child.h"
-#include "support/recording_launcher.h"
-#include "support/scripted_message_boxes.h"
-#include "support/temp_app_dir.h"
 #include "support/test_main.h"
 #include "support/wait_until.h"
 
@@ -14,15 +11,12 @@ class TestGeneralToolsPane : public QObject
 {
     Q_OBJECT
 private:
-    TempAppDir m_dir{TempAppDir::Content::ShippedData};
-    RecordingLauncher m_launcher;
-    ScriptedMessageBoxes m_messages;
-    Browser m_browser{m_launcher, m_messages, PlatformCommands(PlatformCommands::currentOs())};
+    FakeServices m_services{TempAppDir::Content::ShippedData};
 
 private Q_SLOTS:
     void buttonsInTheirOrder()
     {
-        GeneralToolsPane pane(m_dir.appDir(), m_browser, nullptr);
+        GeneralToolsPane pane(m_services.services, nullptr);
         QStringList names, captions;
         int lastTop = -1;
         // Top to bottom in the order they were made.
@@ -62,12 +56,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, button);
         QFETCH(QString, page);
-        GeneralToolsPane pane(m_dir.appDir(), m_browser, nullptr);
+        GeneralToolsPane pane(m_services.services, nullptr);
         pane.show();
         // A button pressed while another page is still loading replaces that load.
-        namedChild<WebView>(pane, "WebBrowser5")->Navigate(m_dir.path(u"\\Data\\Games\\Game.html"));
+        namedChild<WebView>(pane, "WebBrowser5")->Navigate(m_services.dir.path(u"\\Data\\Games\\Game.html"));
         QTest::mouseClick(pane.findChild<QPushButton *>(button), Qt::LeftButton);
-        const QUrl expected = QUrl::fromLocalFile(m_dir.path(page));
+        const QUrl expected = QUrl::fromLocalFile(m_services.dir.path(page));
         bool loaded = false;
         connect(namedChild<WebView>(pane, "WebBrowser5"), &WebView::DocumentComplete, this,
                 [&] { loaded = loaded || namedChild<WebView>(pane, "WebBrowser5")->url() == expected; });

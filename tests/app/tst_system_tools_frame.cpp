@@ -29,7 +29,7 @@ struct Fixture : FakeServices
         return services.commands.toolCandidates(tool, vendor.VendorSiteBase);
     }
 
-    SystemToolsFrame frame{launcher, messages, vendor.VendorSiteBase, nullptr, services.commands};
+    SystemToolsFrame frame{services, vendor.VendorSiteBase, nullptr};
 };
 
 } // namespace

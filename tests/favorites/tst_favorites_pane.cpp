@@ -31,7 +31,7 @@ struct PaneFixture : FakeServices
 
     FavoritesPane &build()
     {
-        pane = std::make_unique<FavoritesPane>(dir.appDir(), browser, messages, nullptr);
+        pane = std::make_unique<FavoritesPane>(services, nullptr);
         pane->resize(729, 457);
         return *pane;
     }

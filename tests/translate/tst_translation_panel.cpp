@@ -1,3 +1,4 @@
+#include "support/fake_services.h"
 #include "support/named_child.h"
 #include "support/scripted_message_boxes.h"
 #include "support/shown_tool_tip.h"
@@ -34,10 +35,10 @@ QByteArray utf8Reply(const QByteArray &body)
 }
 
 // A translator whose service is the given host, prepared as at start.
-struct PanelFixture
+struct PanelFixture : FakeServices
 {
     explicit PanelFixture(const QString &host, std::chrono::milliseconds timeout = 1500ms)
-        : panel(TranslationSettings{host, timeout, 64 * 1024}, messages, http)
+        : panel(services, TranslationSettings{host, timeout, 64 * 1024})
     {
         panel.fillLanguageLists();
         panel.show();
@@ -60,8 +61,6 @@ struct PanelFixture
         });
     }
 
-    ScriptedMessageBoxes messages;
-    HttpClient http;
     TranslationPanel panel;
 };
 
@@ -101,9 +100,8 @@ private Q_SLOTS:
 
 void TestTranslationPanel::startsAsChineseToEnglish()
 {
-    ScriptedMessageBoxes messages;
-    HttpClient http;
-    TranslationPanel panel(TranslationSettings{}, messages, http);
+    FakeServices fake;
+    TranslationPanel panel(fake.services, TranslationSettings{});
     auto *result = namedChild<QPlainTextEdit>(panel, "ResultContent");
     result->setPlainText(QStringLiteral("left over"));
     panel.fillLanguageLists();
@@ -418,9 +416,8 @@ void TestTranslationPanel::theInProgressNoteGivesWayToTheOutcome()
 
 void TestTranslationPanel::theButtonSaysWhatItDoes()
 {
-    ScriptedMessageBoxes messages;
-    HttpClient http;
-    TranslationPanel panel(TranslationSettings{}, messages, http);
+    FakeServices fake;
+    TranslationPanel panel(fake.services, TranslationSettings{});
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QCOMPARE(shownToolTip(*namedChild<QPushButton>(panel, "Command20")),

@@ -6,13 +6,12 @@
 // without answering meanwhile.
 
 #include "memory_use.h"
-#include "platform/message_boxes.h"
 #include "reminders/reminder_file.h"
 #include "reminders/reminders_pane.h"
+#include "support/fake_services.h"
 #include "support/named_child.h"
 #include "translate/event_loop_pause_meter.h"
 
-#include "core/clock.h"
 #include "core/gbk_codec.h"
 
 #include <QApplication>
@@ -49,24 +48,10 @@ QList<ReminderRow> reminders(int count = Reminders)
     return rows;
 }
 
-// A clock standing in a second in which none of the reminders is due.
-class StillClock final : public Clock
+// The pane over the tests' doubles, its clock in a second in which none of the reminders is due.
+struct StillServices : FakeServices
 {
-public:
-    QDateTime now() const override { return m_now; }
-    void advance() { m_now = m_now.addSecs(1); }
-
-private:
-    QDateTime m_now{QDate(2013, 5, 23), QTime(9, 0, 0, 500)};
-};
-
-class SilentMessageBoxes final : public MessageBoxes
-{
-public:
-    int shown = 0;
-
-protected:
-    Answer show(Form, const QString &, const QString &) override { return ++shown, Answer::Yes; }
+    StillServices() { clock.set(QDateTime(QDate(2013, 5, 23), QTime(9, 0, 0, 500))); }
 };
 
 void print(const char *what, double ms)
@@ -120,12 +105,13 @@ bool benchLargestFile(const QString &path, int count)
 
 // The pane on screen, filled from a file of 32,767 reminders as the start does, while a 10 ms
 // timer notes every time the event loop did not turn for longer.
-bool benchFillingThePane(const QString &folder, MessageBoxes &messages, const Clock &clock)
+bool benchFillingThePane()
 {
-    if (ReminderFile(folder + QStringLiteral("/ABC.ini")).save(reminders(Capacity)) !=
+    StillServices fixture;
+    if (ReminderFile(fixture.services.appDir.path(ReminderFile::File)).save(reminders(Capacity)) !=
         ReminderFile::Saved::Yes)
         return false;
-    RemindersPane pane(AppDir(folder), messages, clock, nullptr);
+    RemindersPane pane(fixture.services, nullptr);
     pane.resize(729, 457);
     pane.show();
     if (!QTest::qWaitForWindowExposed(&pane))
@@ -163,8 +149,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("ABC.ini"));
+    StillServices fixture;
+    const QString path = fixture.services.appDir.path(ReminderFile::File);
     const QList<ReminderRow> rows = reminders();
     QElapsedTimer timer;
 
@@ -184,16 +170,14 @@ int main(int argc, char *argv[])
     print("reload 10,000 reminders", loadMs);
     print("save over the file plus reload (target < 100 ms)", saveMs + loadMs);
 
-    SilentMessageBoxes messages;
-    StillClock clock;
-    RemindersPane pane(AppDir(dir.path()), messages, clock, nullptr);
+    RemindersPane pane(fixture.services, nullptr);
     timer.restart();
     pane.提醒列表读取();
     print("fill the reminder list with 10,000 rows", msSince(timer));
 
     std::vector<double> passes;
     for (int n = 0; n < Passes; ++n) {
-        clock.advance();
+        fixture.clock.advanceSeconds(1);
         timer.restart();
         pane.onTimer1();
         passes.push_back(msSince(timer));
@@ -204,16 +188,15 @@ int main(int argc, char *argv[])
 
     const bool same = loaded.rows == rows;
     std::printf("saves %s; %s; %d pop-ups; file %lld bytes\n", created && rewritten ? "succeeded" : "FAILED",
-                same ? "every reminder read back" : "REMINDERS READ BACK WRONG", messages.shown,
-                static_cast<long long>(QFileInfo(path).size()));
-    bool fine = created && rewritten && same && messages.shown == 0;
+                same ? "every reminder read back" : "REMINDERS READ BACK WRONG",
+                int(fixture.messages.shown.size()), static_cast<long long>(QFileInfo(path).size()));
+    bool fine = created && rewritten && same && fixture.messages.shown.isEmpty();
 
     QTemporaryDir large;
     const QString largePath = large.filePath(QStringLiteral("ABC.ini"));
     fine = benchLargestFile(largePath, 2) && fine;
     fine = benchLargestFile(largePath, Capacity) && fine;
-    QTemporaryDir filled;
-    fine = benchFillingThePane(filled.path(), messages, clock) && fine;
+    fine = benchFillingThePane() && fine;
     if (!fine)
         std::printf("SOMETHING WENT WRONG\n");
     return fine ? 0 : 1;

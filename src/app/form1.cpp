@@ -103,7 +103,7 @@ void Form1::buildPanes(const SearchEngineSettings &engines)
     m_musicPane = new WebPane(s, QStringLiteral("WebBrowser2"), WebPane::Body::FittedToTheView, this);
     m_favoritesPane = new FavoritesPane(s, this);
     m_tvPane = new TvPane(s, this);
-    m_remindersPane = new RemindersPane(s.appDir, s.messages, s.clock, this);
+    m_remindersPane = new RemindersPane(s, this);
     m_gamesPane = new WebPane(s, QStringLiteral("WebBrowser4"), WebPane::Body::AsThePageHasIt, this);
     m_toolsDocumentsPane =
         new ToolsDocumentsPane(new SystemToolsFrame(s, m_vendor.VendorSiteBase, nullptr),

@@ -6,6 +6,7 @@
 #include "platform/pane_geometry.h"
 #include "platform/pointed_row.h"
 #include "platform/popup_menu.h"
+#include "platform/services.h"
 #include "reminders/reminder_dialog.h"
 #include "reminders/wrapping_button.h"
 
@@ -31,10 +32,11 @@ const QString AlarmTitle = QStringLiteral("Velbrin定时提醒");
 
 } // namespace
 
-RemindersPane::RemindersPane(const AppDir &appDir, MessageBoxes &messages, const Clock &clock,
-                             QWidget *parent)
-    : QWidget(parent), m_messages(messages), m_clock(clock), m_file(appDir.path(ReminderFile::File)),
-      m_schedule(m_list, clock, [this](ReminderList::Id id, const ReminderRow &row) { alarm(id, row); }),
+RemindersPane::RemindersPane(const Services &services, QWidget *parent)
+    : QWidget(parent), m_messages(services.messages), m_clock(services.clock),
+      m_file(services.appDir.path(ReminderFile::File)),
+      m_schedule(m_list, services.clock,
+                 [this](ReminderList::Id id, const ReminderRow &row) { alarm(id, row); }),
       m_filling([this](qsizetype from, qsizetype to) { addFilled(from, to); })
 {
     Command7 = new QPushButton(QStringLiteral("新建提醒"), this);

@@ -20,6 +20,7 @@ class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class ReminderDialog;
+struct Services;
 
 // The pane of 定时提醒: shows the reminder list with its menu, the commands that create and clear
 // reminders, seven ready-made reminder texts and the clock, and pops up every reminder whose
@@ -38,7 +39,7 @@ public:
     };
 
     // The clock starts at once: its first tick falls at the start of the next second.
-    RemindersPane(const AppDir &appDir, MessageBoxes &messages, const Clock &clock, QWidget *parent);
+    RemindersPane(const Services &services, QWidget *parent);
 
     // Replaces the list by the rows of ABC.ini, when it names any. A file that cannot be read or is
     // damaged is reported once and left alone for the rest of the run. A long list goes on filling

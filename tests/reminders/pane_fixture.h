@@ -22,7 +22,7 @@ struct PaneFixture : FakeServices
     // Builds the pane and reads the reminder file, as the start of the program does.
     RemindersPane &start()
     {
-        pane = std::make_unique<RemindersPane>(dir.appDir(), messages, clock, nullptr);
+        pane = std::make_unique<RemindersPane>(services, nullptr);
         pane->提醒列表读取();
         return *pane;
     }

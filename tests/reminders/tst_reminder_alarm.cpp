@@ -2,9 +2,8 @@
 #include "reminder_fixtures.h"
 #include "reminders/reminder_file.h"
 #include "reminders/reminders_pane.h"
-#include "support/fake_clock.h"
+#include "support/fake_services.h"
 #include "support/named_child.h"
-#include "support/temp_app_dir.h"
 #include "support/test_main.h"
 
 #include <QAbstractButton>
@@ -43,14 +42,16 @@ class TestReminderAlarm : public QObject
 private Q_SLOTS:
     void popupIsPlainTextAndTheClockRunsWhileItIsOpen()
     {
-        TempAppDir dir;
+        FakeServices fake;
+        TempAppDir &dir = fake.dir;
         const ReminderRow first{u"2"_s, u"2013-05-24 9:05:00"_s, u"<b>开会</b>"_s, u"暂无"_s};
         const ReminderRow second{u"1"_s, u"2013-05-24 9:05:01"_s, u"<i>出发</i> &amp;"_s, u"暂无"_s};
         QCOMPARE(ReminderFile(dir.path(File)).save({first, second}), ReminderFile::Saved::Yes);
         QtMessageBoxes messages;
         // The first tick is armed for 10 ms ahead, the start of 9:05:00.
-        FakeClock clock(at(9, 4, 59, 990));
-        RemindersPane pane(dir.appDir(), messages, clock, nullptr);
+        FakeClock &clock = fake.clock;
+        clock.set(at(9, 4, 59, 990));
+        RemindersPane pane(fake.with(messages, fake.dialogs), nullptr);
         pane.提醒列表读取();
         pane.show();
         clock.set(at(9, 5, 0, 995));

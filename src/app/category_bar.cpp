@@ -2,6 +2,7 @@
 
 #include "core/app_dir.h"
 #include "platform/alpha_image.h"
+#include "platform/services.h"
 
 #include <QLabel>
 
@@ -35,7 +36,7 @@ constexpr QPoint HighlightRest(760, IconTop);
 
 } // namespace
 
-CategoryBar::CategoryBar(const AppDir &appDir, QWidget *parent) : QWidget(parent)
+CategoryBar::CategoryBar(const Services &services, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CategoryBar"));
     setAttribute(Qt::WA_StyledBackground);
@@ -44,7 +45,7 @@ CategoryBar::CategoryBar(const AppDir &appDir, QWidget *parent) : QWidget(parent
         AlphaImage *icon = new AlphaImage(this);
         icon->setObjectName(QStringLiteral("AlphaImage1(%1)").arg(k));
         icon->setGeometry(categories[k].iconLeft, IconTop, size, size);
-        icon->loadPicture(appDir.path(QStringLiteral("\\Data\\Images\\category%1.png").arg(k)));
+        icon->loadPicture(services.appDir.path(QStringLiteral("\\Data\\Images\\category%1.png").arg(k)));
         connect(icon, &AlphaImage::pointerMoved, this, [this, k] { moveHighlight(k); });
         icon->setToolTip(QString::fromUtf8(categories[k].toolTip));
         AlphaImage1[k] = icon;
@@ -59,7 +60,7 @@ CategoryBar::CategoryBar(const AppDir &appDir, QWidget *parent) : QWidget(parent
     AlphaImage2 = new AlphaImage(this);
     AlphaImage2->setObjectName(QStringLiteral("AlphaImage2"));
     AlphaImage2->setGeometry(QRect(HighlightRest, QSize(IconSize, IconSize)));
-    AlphaImage2->loadPicture(appDir.path(u"\\Data\\Images\\highlight.png"));
+    AlphaImage2->loadPicture(services.appDir.path(u"\\Data\\Images\\highlight.png"));
     AlphaImage2->setCursor(Qt::PointingHandCursor);
     AlphaImage2->raise();
     connect(AlphaImage2, &AlphaImage::clicked, this, &CategoryBar::highlightClicked);

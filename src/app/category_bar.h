@@ -6,8 +6,8 @@
 #include <optional>
 
 class AlphaImage;
-class AppDir;
 class QLabel;
+struct Services;
 
 // The band of eight category icons. Pointing at an icon moves the highlight onto it; a click on
 // the highlight asks for that category's pane.
@@ -17,7 +17,7 @@ class CategoryBar final : public QWidget
 public:
     static constexpr int Count = 8;
 
-    CategoryBar(const AppDir &appDir, QWidget *parent);
+    CategoryBar(const Services &services, QWidget *parent);
 
     // The icon last pointed at; empty until the first one is.
     std::optional<int> PointedCategory() const { return m_pointedCategory; }

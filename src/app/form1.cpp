@@ -56,7 +56,7 @@ Form1::Form1(Services &services, const VendorSite &vendor, const SearchEngineSet
     setAttribute(Qt::WA_StyledBackground);
     setFixedSize(ClientWidth, ClientHeight);
 
-    m_categoryBar = new CategoryBar(m_services.appDir, this);
+    m_categoryBar = new CategoryBar(m_services, this);
     m_categoryBar->setGeometry(0, 0, ClientWidth, PanePlace.y());
     connect(m_categoryBar, &CategoryBar::highlightClicked, this, &Form1::switchCategory);
     // Ctrl+1 ... Ctrl+8 show the categories as a click on their icons does, whichever control has
@@ -85,7 +85,7 @@ Form1::Form1(Services &services, const VendorSite &vendor, const SearchEngineSet
     m_bottomStrip->setGeometry(0, 568, 713, 33);
     connect(m_bottomStrip, &BottomStrip::settingsWanted, this, &Form1::openSettingsModal);
 
-    m_tray = new TrayController(*this, m_services.trayIcon, m_services.browser, m_vendor.VendorSiteBase,
+    m_tray = new TrayController(*this, m_services, m_vendor.VendorSiteBase,
                                 {[this] { openSettingsWithoutBlocking(); },
                                  [this] {
                                      if (m_settingsDialog)

@@ -3,6 +3,7 @@
 #include "platform/bring_to_front.h"
 #include "platform/browser.h"
 #include "platform/popup_menu.h"
+#include "platform/services.h"
 #include "platform/tray_icon.h"
 
 #include <QApplication>
@@ -22,9 +23,9 @@ constexpr qsizetype TipLength = 64;
 
 } // namespace
 
-TrayController::TrayController(QWidget &mainWindow, TrayIcon &icon, Browser &browser, QString vendorSiteBase,
+TrayController::TrayController(QWidget &mainWindow, const Services &services, QString vendorSiteBase,
                                MenuActions actions)
-    : QObject(&mainWindow), m_window(mainWindow), m_icon(icon), m_actions(std::move(actions))
+    : QObject(&mainWindow), m_window(mainWindow), m_icon(services.trayIcon), m_actions(std::move(actions))
 {
     m_menu = popupMenu(&mainWindow, "menu", "程序菜单",
                        {{"yx", "隐藏程序"},
@@ -39,7 +40,7 @@ TrayController::TrayController(QWidget &mainWindow, TrayIcon &icon, Browser &bro
     connect(m_menu->findChild<QAction *>(QStringLiteral("cxsz")), &QAction::triggered, this,
             [this] { m_actions.openSettings(); });
     connect(m_menu->findChild<QAction *>(QStringLiteral("fwgw")), &QAction::triggered, this,
-            [&browser, site = std::move(vendorSiteBase)] { browser.open(site); });
+            [&browser = services.browser, site = std::move(vendorSiteBase)] { browser.open(site); });
     connect(m_menu->findChild<QAction *>(QStringLiteral("endd")), &QAction::triggered, &m_window,
             &QWidget::close);
     // Seen by the whole program before any control: F10 works in every window and whichever control

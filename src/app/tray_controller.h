@@ -7,11 +7,11 @@
 
 #include <functional>
 
-class Browser;
 class QAction;
 class QMenu;
 class QWidget;
 class TrayIcon;
+struct Services;
 
 // The boss key and the notification-area icon: F10, pressed in any window of the program, hides
 // the main window and every other window of the program behind the icon, whose left button brings
@@ -28,8 +28,8 @@ public:
         std::function<void()> closeSettings; // the dialog openSettings opened, if it is open
     };
 
-    // The window, the icon and the browser must outlive the controller.
-    TrayController(QWidget &mainWindow, TrayIcon &icon, Browser &browser, QString vendorSiteBase,
+    // The window and the services must outlive the controller.
+    TrayController(QWidget &mainWindow, const Services &services, QString vendorSiteBase,
                    MenuActions actions);
 
     // Shows the icon with the window's icon and listens to its buttons; once only, however often

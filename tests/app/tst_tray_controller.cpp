@@ -48,8 +48,7 @@ struct TrayFixture : FakeServices
     FakeTrayIcon &icon = trayIcon;
     QWidget settingsDialog; // stands for the dialog 程序设置 opens
     TrayController tray{window,
-                        icon,
-                        browser,
+                        services,
                         QStringLiteral("http://vendor.example/"),
                         {[this] { settingsDialog.show(); }, [this] { settingsDialog.close(); }}};
 

@@ -46,7 +46,7 @@ constexpr int ToolsDocumentsCategory = 5;
 
 } // namespace
 
-Form1::Form1(Services &services, const VendorSite &vendor, const SearchEngineSettings &engines,
+Form1::Form1(const Services &services, const VendorSite &vendor, const SearchEngineSettings &engines,
              const TranslationSettings &translation)
     : m_services(services), m_vendor(vendor), m_translation(translation)
 {
@@ -98,7 +98,7 @@ Form1::~Form1() = default;
 
 void Form1::buildPanes(const SearchEngineSettings &engines)
 {
-    Services &s = m_services;
+    const Services &s = m_services;
     m_navigationPane = new NavigationPane(s, engines, this);
     m_musicPane = new WebPane(s, QStringLiteral("WebBrowser2"), WebPane::Body::FittedToTheView, this);
     m_favoritesPane = new FavoritesPane(s, this);

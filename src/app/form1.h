@@ -33,7 +33,7 @@ class Form1 final : public QWidget
     Q_OBJECT
 public:
     // The services must outlive the window and every dialog it opens.
-    Form1(Services &services, const VendorSite &vendor, const SearchEngineSettings &engines,
+    Form1(const Services &services, const VendorSite &vendor, const SearchEngineSettings &engines,
           const TranslationSettings &translation = {});
     ~Form1() override;
 
@@ -81,7 +81,7 @@ private:
     std::function<void()> restartAction();
     void restartProgram();
 
-    Services &m_services;
+    const Services &m_services;
     VendorSite m_vendor;
     TranslationSettings m_translation;
 

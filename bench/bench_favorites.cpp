@@ -6,10 +6,10 @@
 #include "favorites/favorites_file.h"
 #include "favorites/favorites_pane.h"
 #include "memory_use.h"
+#include "pane_fill.h"
 #include "platform/web_engine_setup.h"
 #include "support/fake_services.h"
 #include "support/named_child.h"
-#include "translate/event_loop_pause_meter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -114,36 +114,17 @@ bool benchFillingThePane()
         FavoritesFile::Saved::Yes)
         return false;
     FavoritesPane pane(services.services, nullptr);
-    pane.resize(729, 457);
-    pane.show();
-    if (!QTest::qWaitForWindowExposed(&pane))
-        return false;
-
-    EventLoopPauseMeter meter;
-    QElapsedTimer timer;
-    double filledMs = -1;
-    QTimer::singleShot(0, [&] {
-        timer.start();
-        pane.网址收藏();
-        pane.建立收藏按钮();
-    });
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (filledMs < 0 && timer.isValid() &&
-            namedChild<QListWidget>(pane, "ListView1")->count() == Capacity + 1)
-            filledMs = msSince(timer);
-        // A few seconds more, for the layout and the paints of the full list.
-        if (timer.isValid() && timer.elapsed() > (filledMs < 0 ? 60'000 : filledMs + 3'000))
-            loop.quit();
-    });
-    poll.start(5);
-    loop.exec();
+    const PaneFill fill = measurePaneFill(
+        pane,
+        [&] {
+            pane.网址收藏();
+            pane.建立收藏按钮();
+        },
+        [&] { return namedChild<QListWidget>(pane, "ListView1")->count() == Capacity + 1; });
     std::printf("32,767 favourites filled into the pane on screen\n");
-    print("  until the list holds every entry", filledMs, "ms");
-    print("  longest time the window did not answer (target <= 100 ms)", double(meter.longestPauseMs()),
-          "ms");
-    return filledMs >= 0 &&
+    print("  until the list holds every entry", fill.filledMs, "ms");
+    print("  longest time the window did not answer (target <= 100 ms)", double(fill.longestPauseMs), "ms");
+    return fill.filledMs >= 0 &&
            namedChild<QListWidget>(pane, "ListView1")->item(Capacity - 1)->text() == favorite(Capacity).name;
 }
 

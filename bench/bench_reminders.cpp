@@ -6,11 +6,11 @@
 // without answering meanwhile.
 
 #include "memory_use.h"
+#include "pane_fill.h"
 #include "reminders/reminder_file.h"
 #include "reminders/reminders_pane.h"
 #include "support/fake_services.h"
 #include "support/named_child.h"
-#include "translate/event_loop_pause_meter.h"
 
 #include "core/gbk_codec.h"
 
@@ -112,34 +112,13 @@ bool benchFillingThePane()
         ReminderFile::Saved::Yes)
         return false;
     RemindersPane pane(fixture.services, nullptr);
-    pane.resize(729, 457);
-    pane.show();
-    if (!QTest::qWaitForWindowExposed(&pane))
-        return false;
-
-    EventLoopPauseMeter meter;
-    QElapsedTimer timer;
-    double filledMs = -1;
-    QTimer::singleShot(0, [&] {
-        timer.start();
-        pane.提醒列表读取();
-    });
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (filledMs < 0 && timer.isValid() &&
-            namedChild<QTreeWidget>(pane, "ListView2")->topLevelItemCount() == Capacity)
-            filledMs = msSince(timer);
-        // A few seconds more, for the layout and the paints of the full list.
-        if (timer.isValid() && timer.elapsed() > (filledMs < 0 ? 60'000 : filledMs + 3'000))
-            loop.quit();
-    });
-    poll.start(5);
-    loop.exec();
+    const PaneFill fill = measurePaneFill(
+        pane, [&] { pane.提醒列表读取(); },
+        [&] { return namedChild<QTreeWidget>(pane, "ListView2")->topLevelItemCount() == Capacity; });
     std::printf("32,767 reminders filled into the pane on screen\n");
-    print("  until the list holds every row", filledMs);
-    print("  longest time the window did not answer (target <= 100 ms)", double(meter.longestPauseMs()));
-    return filledMs >= 0;
+    print("  until the list holds every row", fill.filledMs);
+    print("  longest time the window did not answer (target <= 100 ms)", double(fill.longestPauseMs));
+    return fill.filledMs >= 0;
 }
 
 } // namespace

@@ -73,7 +73,7 @@ Form1::Form1(const Services &services, const VendorSite &vendor, const SearchEng
     m_hueLimiter->hide();
 
     // 255 x 375 twips; loads the vendor's counter page and is never looked at.
-    m_counterView = new WebView(m_services.browser, this);
+    m_counterView = new WebView(m_services, this);
     m_counterView->setObjectName(QStringLiteral("WebBrowser7"));
     m_counterView->setGeometry(HiddenLeft, 120, 17, 25);
 

@@ -39,7 +39,7 @@ GeneralToolsPane::GeneralToolsPane(const Services &services, QWidget *parent)
     Picture13->setAttribute(Qt::WA_StyledBackground);
     Picture13->setGeometry(8, 0, ButtonWidth + 8, 457);
 
-    WebBrowser5 = new WebView(services.browser, this);
+    WebBrowser5 = new WebView(services, this);
     WebBrowser5->setObjectName(QStringLiteral("WebBrowser5"));
     WebBrowser5->setGeometry(Picture13->geometry().right() + 1, 0, 727 - Picture13->geometry().right(), 457);
 

@@ -56,7 +56,7 @@ NavigationPane::NavigationPane(const Services &services, const SearchEngineSetti
         page->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
         auto *layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
-        WebView *view = new WebView(services.browser, page);
+        WebView *view = new WebView(services, page);
         view->setObjectName(QStringLiteral("WebBrowser1(%1)").arg(tab.view));
         layout->addWidget(view);
         WebBrowser1[tab.view] = view;

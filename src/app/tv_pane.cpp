@@ -8,7 +8,7 @@
 
 TvPane::TvPane(const Services &services, QWidget *parent) : QWidget(parent)
 {
-    WebBrowser3 = new WebView(services.browser, this);
+    WebBrowser3 = new WebView(services, this);
     WebBrowser3->setObjectName(QStringLiteral("WebBrowser3"));
     WebBrowser3->setGeometry(PaneGeometry::WholePane);
 

@@ -5,7 +5,7 @@
 #include "platform/services.h"
 
 WebPane::WebPane(const Services &services, const QString &viewName, Body body, QWidget *parent)
-    : QWidget(parent), view(new WebView(services.browser, this))
+    : QWidget(parent), view(new WebView(services, this))
 {
     view->setObjectName(viewName);
     view->setGeometry(PaneGeometry::WholePane);

@@ -68,7 +68,7 @@ FavoritesPane::FavoritesPane(const Services &services, QWidget *parent)
     connect(sc->findChild<QAction *>(QStringLiteral("scwz")), &QAction::triggered, this,
             &FavoritesPane::deleteSelected);
 
-    WebBrowser6 = new WebView(services.browser, this);
+    WebBrowser6 = new WebView(services, this);
     WebBrowser6->setObjectName(QStringLiteral("WebBrowser6"));
     WebBrowser6->setGeometry(8, 297, PaneGeometry::ClientWidth, 160);
     connect(WebBrowser6, &WebView::DocumentComplete, this, [this] {

@@ -2,6 +2,7 @@
 
 #include "platform/browser.h"
 #include "platform/new_window_page.h"
+#include "platform/services.h"
 
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineSettings>
@@ -18,7 +19,8 @@ bool isShownInTheView(const QUrl &url)
 
 } // namespace
 
-WebPage::WebPage(Browser &browser, QObject *parent) : QWebEnginePage(parent), m_browser(browser)
+WebPage::WebPage(const Services &services, QObject *parent)
+    : QWebEnginePage(parent), m_browser(services.browser)
 {
     // The engine asks acceptNavigationRequest about a scheme it cannot show only after a click of
     // the user's; a script's own attempts end in the engine without reaching the desktop.

@@ -3,6 +3,7 @@
 #include <QWebEnginePage>
 
 class Browser;
+struct Services;
 
 // The page behind every web view: keeps script errors quiet when asked to, and hands what a link
 // wants opened outside the view (a new window, a mail address) to the desktop, but only when the
@@ -11,7 +12,7 @@ class WebPage final : public QWebEnginePage
 {
     Q_OBJECT
 public:
-    WebPage(Browser &browser, QObject *parent);
+    WebPage(const Services &services, QObject *parent);
 
     void setSilent(bool silent) { m_silent = silent; }
     bool isSilent() const { return m_silent; }

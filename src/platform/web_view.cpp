@@ -2,6 +2,7 @@
 
 #include "core/file_read.h"
 #include "platform/browser.h"
+#include "platform/services.h"
 #include "platform/web_page.h"
 
 #include <QJsonDocument>
@@ -28,8 +29,8 @@ bool isWebAddress(const QUrl &url)
 
 } // namespace
 
-WebView::WebView(Browser &browser, QWidget *parent)
-    : QWebEngineView(parent), m_browser(browser), m_page(new WebPage(browser, this))
+WebView::WebView(const Services &services, QWidget *parent)
+    : QWebEngineView(parent), m_browser(services.browser), m_page(new WebPage(services, this))
 {
     setPage(m_page);
     connect(m_page, &QWebEnginePage::loadingChanged, this, &WebView::finishLoading);

@@ -3,6 +3,7 @@
 #include <QWebEngineView>
 
 class Browser;
+struct Services;
 class QWebEngineLoadingInfo;
 class WebPage;
 
@@ -11,7 +12,7 @@ class WebView final : public QWebEngineView
 {
     Q_OBJECT
 public:
-    WebView(Browser &browser, QWidget *parent = nullptr);
+    WebView(const Services &services, QWidget *parent = nullptr);
 
     // Starts loading in the background: a local file path, a web address, the empty text
     // (a blank page) or "mailto:" + address (handed to the mail program, the page stays).

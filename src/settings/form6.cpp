@@ -269,7 +269,7 @@ QWidget *Form6::buildAboutTab()
     makeLink(Label8);
     makeLink(Label7);
 
-    WebBrowser1 = new WebView(m_services.browser, page);
+    WebBrowser1 = new WebView(m_services, page);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setFixedSize(1, 1);
     WebBrowser1->hide();

@@ -44,7 +44,7 @@ struct TrayFixture : FakeServices
 
     MainWindow window;
     QLineEdit *edit = new QLineEdit(&window);
-    WebView *view = new WebView(browser, &window);
+    WebView *view = new WebView(services, &window);
     FakeTrayIcon &icon = trayIcon;
     QWidget settingsDialog; // stands for the dialog 程序设置 opens
     TrayController tray{window,

@@ -1,6 +1,7 @@
 #include "core/platform_commands.h"
 #include "platform/browser.h"
 #include "platform/web_view.h"
+#include "support/fake_services.h"
 #include "support/local_http_server.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_message_boxes.h"
@@ -99,21 +100,17 @@ constexpr QStringView OfflineHeading = u"暂时无法打开这个网站";
 
 } // namespace
 
-class TestWebView : public QObject
+class TestWebView : public QObject, FakeServices
 {
     Q_OBJECT
 private:
-    RecordingLauncher m_launcher;
-    ScriptedMessageBoxes m_messages;
-    Browser m_browser{m_launcher, m_messages, PlatformCommands(HostOs::Linux)};
-    TempAppDir m_dir;
     DesktopUrlHandlers m_desktop{{"mailto", "ftp", "ms-settings"}};
 
     void loadPage(WebView &view, const QByteArray &html)
     {
-        m_dir.write(u"\\page.htm", html);
+        dir.write(u"\\page.htm", html);
         QSignalSpy finished(&view, &WebView::DocumentComplete);
-        view.Navigate(m_dir.path(u"\\page.htm"));
+        view.Navigate(dir.path(u"\\page.htm"));
         QVERIFY(finished.wait(20000));
     }
 
@@ -126,17 +123,17 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_launcher.started.clear();
-        m_messages.shown.clear();
+        launcher.started.clear();
+        messages.shown.clear();
         m_desktop.opened.clear();
     }
 
     void navigatesToALocalFile()
     {
-        WebView view(m_browser);
+        WebView view(services);
         view.resize(400, 300);
         loadPage(view, "<html><body><p id=p>\xD6\xD0\xCE\xC4</p></body></html>");
-        QCOMPARE(view.url(), QUrl::fromLocalFile(m_dir.path(u"\\page.htm")));
+        QCOMPARE(view.url(), QUrl::fromLocalFile(dir.path(u"\\page.htm")));
     }
 
     // A held view asks nothing of the site; the release loads the last address it was given.
@@ -145,7 +142,7 @@ private Q_SLOTS:
         LocalHttpServer site;
         site.serve("/first.html", "<html><body>first</body></html>");
         site.serve("/last.html", "<html><body>last</body></html>");
-        WebView view(m_browser);
+        WebView view(services);
         view.resize(400, 300);
         view.holdLoads();
         view.Navigate(site.baseUrl() + "first.html");
@@ -164,7 +161,7 @@ private Q_SLOTS:
 
     void emptyAddressIsABlankPage()
     {
-        WebView view(m_browser);
+        WebView view(services);
         QSignalSpy finished(&view, &WebView::DocumentComplete);
         view.Navigate(QString());
         QVERIFY(finished.wait(20000));
@@ -173,7 +170,7 @@ private Q_SLOTS:
 
     void bodyStyleAndContextMenu()
     {
-        WebView view(m_browser);
+        WebView view(services);
         view.resize(400, 300);
         loadPage(view, "<html><body style='margin:20px;border:3px solid red'>x</body></html>");
         view.setBodyStyle("0px", "hidden", "0px");
@@ -212,7 +209,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, margin);
         QFETCH(QString, inThePage);
-        WebView view(m_browser);
+        WebView view(services);
         loadPage(view, "<html><body>x</body></html>");
         view.setBodyStyle("0px", "hidden", margin);
         QCOMPARE(evaluate(view, "document.body.style.margin").toString(), inThePage);
@@ -221,7 +218,7 @@ private Q_SLOTS:
 
     void aPageWithoutBodyIsLeftAlone()
     {
-        WebView view(m_browser);
+        WebView view(services);
         loadPage(view, "<html><body>x</body></html>");
         evaluate(view, "document.documentElement.removeChild(document.body); 1");
         view.setBodyStyle("0px", "hidden", "0px");
@@ -231,10 +228,10 @@ private Q_SLOTS:
 
     void mailAddressGoesToTheMailProgram()
     {
-        WebView view(m_browser);
+        WebView view(services);
         view.Navigate("mailto:support@velbrin.cn");
-        QCOMPARE(m_launcher.started.size(), 1);
-        QCOMPARE(m_launcher.started[0].arguments, QStringList{"mailto:support@velbrin.cn"});
+        QCOMPARE(launcher.started.size(), 1);
+        QCOMPARE(launcher.started[0].arguments, QStringList{"mailto:support@velbrin.cn"});
     }
 
     void aPageOpensOutsideOnlyWhatTheUserClicked_data()
@@ -312,8 +309,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QString, clicked);
         QFETCH(QStringList, opened);
-        Browser browser(m_launcher, m_messages, PlatformCommands(os));
-        WebView view(browser);
+        Browser osBrowser(launcher, messages, PlatformCommands(os));
+        WebView view(with(osBrowser));
         view.resize(400, 300);
         view.show();
         // A last click of the user's that always opens; once it is through, so is everything before it.
@@ -325,14 +322,14 @@ private Q_SLOTS:
         click(view, "last");
         opened.append("http://www.velbrin.cn/last.html");
 
-        QVERIFY(waitUntil([&] { return m_launcher.started.size() >= opened.size(); }));
+        QVERIFY(waitUntil([&] { return launcher.started.size() >= opened.size(); }));
         QStringList launched;
-        for (const LaunchCommand &command : m_launcher.started)
+        for (const LaunchCommand &command : launcher.started)
             launched.append(command.arguments);
         QCOMPARE(launched, opened);
         QCOMPARE(m_desktop.opened, QList<QUrl>());
-        QCOMPARE(m_messages.texts(), QStringList());
-        QCOMPARE(view.url(), QUrl::fromLocalFile(m_dir.path(u"\\page.htm")));
+        QCOMPARE(messages.texts(), QStringList());
+        QCOMPARE(view.url(), QUrl::fromLocalFile(dir.path(u"\\page.htm")));
     }
 
     void consoleMessagesAreReportedUnlessSilent_data()
@@ -344,7 +341,7 @@ private Q_SLOTS:
     void consoleMessagesAreReportedUnlessSilent()
     {
         QFETCH(bool, silent);
-        WebView view(m_browser);
+        WebView view(services);
         view.setSilent(silent);
         loadPage(view, "<html><body>x</body></html>");
         const char *message = "velbrin console check";
@@ -379,7 +376,7 @@ private Q_SLOTS:
         const quint16 port = hangsUp ? site.serverPort() : unusedPort();
         const QString address = QStringLiteral("http://127.0.0.1:%1/index.html?from=velbrin").arg(port);
 
-        WebView view(m_browser);
+        WebView view(services);
         view.resize(507, 160);
         if (offlinePageSet)
             useOfflinePage(view);
@@ -402,7 +399,7 @@ private Q_SLOTS:
     void aSiteAnsweringWithItsOwnErrorPageKeepsIt()
     {
         LocalHttpServer site;
-        WebView view(m_browser);
+        WebView view(services);
         useOfflinePage(view);
         QSignalSpy finished(&view, &WebView::DocumentComplete);
         view.Navigate(site.baseUrl() + "missing.html");
@@ -414,7 +411,7 @@ private Q_SLOTS:
     {
         QTcpServer silentSite; // takes the connection and never answers
         silentSite.listen(QHostAddress::LocalHost, 0);
-        WebView view(m_browser);
+        WebView view(services);
         useOfflinePage(view);
         QSignalSpy finished(&view, &WebView::DocumentComplete);
         view.Navigate(QStringLiteral("http://127.0.0.1:%1/").arg(silentSite.serverPort()));
@@ -435,7 +432,7 @@ private Q_SLOTS:
     void offlinePageFitsItsView()
     {
         QFETCH(QSize, size);
-        WebView view(m_browser);
+        WebView view(services);
         view.resize(size);
         view.show();
         useOfflinePage(view);
@@ -459,7 +456,7 @@ private Q_SLOTS:
         // With a fragment, which a retry by going to the address again would only scroll to.
         const QString address = site.baseUrl() + "index.html#news";
         NetworkOutage outage;
-        WebView view(m_browser);
+        WebView view(services);
         view.resize(507, 160);
         view.show();
         view.page()->setUrlRequestInterceptor(&outage);

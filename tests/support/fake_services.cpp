@@ -15,6 +15,12 @@ Services FakeServices::with(MessageBoxes &otherMessages, FileDialogs &otherDialo
             browser,         clock,    skin,          trayIcon,     http};
 }
 
+Services FakeServices::with(Browser &otherBrowser)
+{
+    return {services.appDir, commands, messages, dialogs,  launcher,
+            otherBrowser,    clock,    skin,     trayIcon, http};
+}
+
 LaunchCommand FakeServices::opening(const QString &address) const
 {
     return commands.openAddress(address).value();

@@ -25,6 +25,8 @@ struct FakeServices
     // The services with these message boxes and file dialogs in the doubles' place, for a test that
     // watches the real ones or a kind of its own. They must outlive what is built from them.
     Services with(MessageBoxes &otherMessages, FileDialogs &otherDialogs);
+    // The services with this browser in the double's place.
+    Services with(Browser &otherBrowser);
 
     TempAppDir dir;
     // The only folder where the tools' programs are looked up: it holds none until a test puts one there.

@@ -115,6 +115,14 @@ void WebView::execScript(const QString &script)
     page()->runJavaScript(QStringLiteral("try{%1\n}catch(e){}").arg(script));
 }
 
+bool WebView::isInSight() const
+{
+    const QWidget *frame = window();
+    if (!isVisible() || frame->isMinimized())
+        return false;
+    return QRect(mapTo(frame, QPoint(0, 0)), size()).intersects(frame->rect());
+}
+
 QString WebView::contextMenuScript()
 {
     return QStringLiteral("document.body.oncontextmenu=function()\r\n{event.returnValue=false;}");

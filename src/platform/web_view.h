@@ -41,6 +41,10 @@ public:
     // Runs a script in the page at once, as the page's own scripts run.
     void execScript(const QString &script);
 
+    // Whether the user can see the view: shown, in a window that is neither hidden nor minimised,
+    // and not placed outside it (the counter view sits left of the window's edge).
+    bool isInSight() const;
+
     // Turns the page's context menu off.
     static QString contextMenuScript();
 

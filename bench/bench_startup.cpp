@@ -1,8 +1,9 @@
 // Start-up of the real main window with the shipped data against its floor, a bare window of
 // plain web views loading the same pages: time from the start of the process to the first paint
 // of the window, time until every local page has finished loading, and the memory of the whole
-// process tree. The two run alternately, each in a fresh process; the vendor site is served from
-// 127.0.0.1. Offscreen unless DISPLAY is set (xvfb-run -a runs it under X).
+// process tree, at rest after the start and again once every pane has been shown. The two run alternately,
+// each in a fresh process; the vendor site is served from 127.0.0.1. Offscreen unless DISPLAY is set
+// (xvfb-run -a runs it under X).
 //   bench_startup [ROUNDS]   (default 5 rounds of each; every run's figures, then the medians)
 
 #include "app/form1.h"
@@ -28,10 +29,12 @@
 #include <QLocale>
 #include <QProcess>
 #include <QSet>
+#include <QShortcut>
 #include <QWebEngineView>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <time.h>
 #include <unistd.h>
@@ -127,26 +130,43 @@ struct Figures
     double shownMs = 0;
     double loadedMs = 0;
     double pssMiB = 0;
+    double pssAfterPanesMiB = 0;
 };
 
-// Shows a window, waits until every local page is complete and measures; the window is built by
-// `build`, which returns the views whose completion counts.
-template <class Build> int measure(Build build)
+// The application of a run, made as the program makes its own. What needs it (the tray icon) is
+// built after it.
+std::unique_ptr<QApplication> startApplication()
 {
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     prepareWebEngine();
-    int argc = 1;
-    char name[] = "bench_startup";
-    char *argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    static int argc = 1;
+    static char name[] = "bench_startup";
+    static char *argv[] = {name, nullptr};
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+// The memory of this process and every web helper it started, in KiB.
+long processTreeKiB()
+{
+    long kiB = proportionalKiBOf(int(getpid()));
+    for (int pid : descendantsOf(int(getpid())))
+        kiB += proportionalKiBOf(pid);
+    return kiB;
+}
+
+// Shows a window, waits until every local page is complete and measures; the window is built by
+// `build`, which returns the views whose completion counts. Then `visitPanes` shows what the
+// window has to show, and after the pages have settled the memory is measured again.
+template <class Build, class Visit> int measure(Build build, Visit visitPanes)
+{
     FirstPaintWatch firstPaint;
-    app.installEventFilter(&firstPaint);
+    qApp->installEventFilter(&firstPaint);
 
     TempAppDir dir(TempAppDir::Content::ShippedData);
-    installChineseTranslations(app, dir.appDir().root());
+    installChineseTranslations(*qApp, dir.appDir().root());
     LocalHttpServer vendorSite;
     vendorSite.serve("/", "<html><body>vendor</body></html>");
     vendorSite.serve("/tj.html", "<html><body>count</body></html>");
@@ -163,19 +183,36 @@ template <class Build> int measure(Build build)
     const bool allLoaded = waitUntil([&] { return finished.size() == localViews.size(); }, 60000);
     const double loaded = msSinceStart();
 
-    long pssKiB = proportionalKiBOf(int(getpid()));
-    const QList<int> helperPids = descendantsOf(int(getpid()));
-    for (int pid : helperPids)
-        pssKiB += proportionalKiBOf(pid);
-    std::printf("shown %5.0f ms, %s local pages complete %5.0f ms, PSS %4.0f MiB (%d web helpers)\n", shown,
-                allLoaded ? "all 8" : "NOT all", loaded, pssKiB / 1024.0, int(helperPids.size()));
-    std::printf("FIGURES %f %f %f\n", shown, loaded, pssKiB / 1024.0);
+    const long pssKiB = processTreeKiB();
+    visitPanes(window);
+    waitUntil([] { return false; }, 3000);
+    const long afterPanesKiB = processTreeKiB();
+    std::printf("shown %5.0f ms, %s local pages complete %5.0f ms, PSS %4.0f MiB, after every pane %4.0f MiB "
+                "(%d web helpers)\n",
+                shown, allLoaded ? "all 8" : "NOT all", loaded, pssKiB / 1024.0, afterPanesKiB / 1024.0,
+                int(descendantsOf(int(getpid())).size()));
+    std::printf("FIGURES %f %f %f %f\n", shown, loaded, pssKiB / 1024.0, afterPanesKiB / 1024.0);
     delete window;
     return allLoaded ? 0 : 1;
 }
 
+// Shows the eight categories in turn, as Ctrl+1 ... Ctrl+8 do, a second each, and returns to the first.
+void showEveryCategory(QWidget *window)
+{
+    const QList<QShortcut *> keys = window->findChildren<QShortcut *>();
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 1}) {
+        const QKeySequence wanted(Qt::CTRL | Qt::Key(Qt::Key_0 + k));
+        for (QShortcut *key : keys) {
+            if (key->key() == wanted)
+                Q_EMIT key->activated();
+        }
+        waitUntil([] { return false; }, 1000);
+    }
+}
+
 int runProgram()
 {
+    const std::unique_ptr<QApplication> app = startApplication();
     QtMessageBoxes messages;
     QtFileDialogs dialogs;
     RecordingLauncher launcher;
@@ -184,49 +221,54 @@ int runProgram()
     QtTrayIcon trayIcon(nullptr);
     HttpClient http;
     const PlatformCommands commands(PlatformCommands::currentOs());
-    return measure([&](const TempAppDir &dir, const QString &vendorBase) {
-        static Browser browser(launcher, messages, commands);
-        static Services services{dir.appDir(), commands, messages, dialogs,  launcher,
-                                 browser,      clock,    skin,     trayIcon, http};
-        // As the program's own start sets them.
-        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-        QApplication::setFont(programFont());
-        startWebEngine();
-        VendorSite vendor;
-        vendor.VendorSiteBase = vendorBase;
-        vendor.MusicPlayerUrl = vendorBase + QStringLiteral("music.html");
-        auto *form = new Form1(services, vendor, SearchEngineSettings{});
-        QList<QWebEngineView *> localViews;
-        for (const char *name : {"WebBrowser1(1)", "WebBrowser1(2)", "WebBrowser1(3)", "WebBrowser1(4)",
-                                 "WebBrowser1(5)", "WebBrowser1(6)", "WebBrowser4", "WebBrowser5"})
-            localViews.append(form->findChild<WebView *>(QString::fromUtf8(name)));
-        form->load();
-        return std::pair<QWidget *, QList<QWebEngineView *>>(form, localViews);
-    });
+    return measure(
+        [&](const TempAppDir &dir, const QString &vendorBase) {
+            static Browser browser(launcher, messages, commands);
+            static Services services{dir.appDir(), commands, messages, dialogs,  launcher,
+                                     browser,      clock,    skin,     trayIcon, http};
+            // As the program's own start sets them.
+            QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+            QApplication::setFont(programFont());
+            startWebEngine();
+            VendorSite vendor;
+            vendor.VendorSiteBase = vendorBase;
+            vendor.MusicPlayerUrl = vendorBase + QStringLiteral("music.html");
+            auto *form = new Form1(services, vendor, SearchEngineSettings{});
+            QList<QWebEngineView *> localViews;
+            for (const char *name : {"WebBrowser1(1)", "WebBrowser1(2)", "WebBrowser1(3)", "WebBrowser1(4)",
+                                     "WebBrowser1(5)", "WebBrowser1(6)", "WebBrowser4", "WebBrowser5"})
+                localViews.append(form->findChild<WebView *>(QString::fromUtf8(name)));
+            form->load();
+            return std::pair<QWidget *, QList<QWebEngineView *>>(form, localViews);
+        },
+        showEveryCategory);
 }
 
 // The floor: plain web views in a bare window of the same size, nothing of the program's own.
 int runFloor()
 {
-    return measure([](const TempAppDir &dir, const QString &vendorBase) {
-        auto *window = new QWidget;
-        window->resize(719, 599);
-        QList<QWebEngineView *> views;
-        for (int n = 0; n < ViewCount; ++n) {
-            auto *view = new QWebEngineView(window);
-            view->setGeometry(0, 0, 719, 457);
-            views.append(view);
-        }
-        QList<QWebEngineView *> localViews;
-        for (int n = 0; n < localPages.size(); ++n) {
-            views[n]->load(QUrl::fromLocalFile(dir.path(localPages[n])));
-            localViews.append(views[n]);
-        }
-        for (int n = 0; n < vendorPages.size(); ++n)
-            views[localPages.size() + n]->load(QUrl(vendorBase + vendorPages[n]));
-        window->show();
-        return std::pair<QWidget *, QList<QWebEngineView *>>(window, localViews);
-    });
+    const std::unique_ptr<QApplication> app = startApplication();
+    return measure(
+        [](const TempAppDir &dir, const QString &vendorBase) {
+            auto *window = new QWidget;
+            window->resize(719, 599);
+            QList<QWebEngineView *> views;
+            for (int n = 0; n < ViewCount; ++n) {
+                auto *view = new QWebEngineView(window);
+                view->setGeometry(0, 0, 719, 457);
+                views.append(view);
+            }
+            QList<QWebEngineView *> localViews;
+            for (int n = 0; n < localPages.size(); ++n) {
+                views[n]->load(QUrl::fromLocalFile(dir.path(localPages[n])));
+                localViews.append(views[n]);
+            }
+            for (int n = 0; n < vendorPages.size(); ++n)
+                views[localPages.size() + n]->load(QUrl(vendorBase + vendorPages[n]));
+            window->show();
+            return std::pair<QWidget *, QList<QWebEngineView *>>(window, localViews);
+        },
+        [](QWidget *) {});
 }
 
 double median(QList<double> values)
@@ -265,7 +307,8 @@ int main(int argc, char *argv[])
             for (const QByteArray &line : run.readAllStandardOutput().split('\n')) {
                 if (line.startsWith("FIGURES ")) {
                     const QList<QByteArray> f = line.split(' ');
-                    figures[kind].append({f[1].toDouble(), f[2].toDouble(), f[3].toDouble()});
+                    figures[kind].append(
+                        {f[1].toDouble(), f[2].toDouble(), f[3].toDouble(), f[4].toDouble()});
                 } else if (!line.isEmpty()) {
                     std::printf("%s\n", line.constData());
                 }
@@ -278,14 +321,15 @@ int main(int argc, char *argv[])
             values.append(f.*figure);
         return median(values);
     };
-    std::printf("\nmedians of %d rounds   shown ms   loaded ms   PSS MiB\n", rounds);
+    std::printf("\nmedians of %d rounds   shown ms   loaded ms   PSS MiB   after panes MiB\n", rounds);
     for (const QString &kind : {u"program"_s, u"floor"_s})
-        std::printf("%-22s %8.0f %11.0f %9.0f\n", qPrintable(kind), medianOf(kind, &Figures::shownMs),
-                    medianOf(kind, &Figures::loadedMs), medianOf(kind, &Figures::pssMiB));
+        std::printf("%-22s %8.0f %11.0f %9.0f %17.0f\n", qPrintable(kind), medianOf(kind, &Figures::shownMs),
+                    medianOf(kind, &Figures::loadedMs), medianOf(kind, &Figures::pssMiB),
+                    medianOf(kind, &Figures::pssAfterPanesMiB));
     const auto ratio = [&](double Figures::*figure) {
         return medianOf(u"program"_s, figure) / std::max(1e-9, medianOf(u"floor"_s, figure));
     };
-    std::printf("%-22s %8.2f %11.2f %9.2f\n", "program / floor", ratio(&Figures::shownMs),
-                ratio(&Figures::loadedMs), ratio(&Figures::pssMiB));
+    std::printf("%-22s %8.2f %11.2f %9.2f %17.2f\n", "program / floor", ratio(&Figures::shownMs),
+                ratio(&Figures::loadedMs), ratio(&Figures::pssMiB), ratio(&Figures::pssAfterPanesMiB));
     return failures ? 1 : 0;
 }

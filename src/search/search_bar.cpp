@@ -57,13 +57,12 @@ SearchBar::SearchBar(const AppDir &appDir, Browser &browser, MessageBoxes &messa
     connect(Command4, &QPushButton::clicked, this, &SearchBar::search);
 }
 
-void SearchBar::fillEngineList()
+void SearchBar::fillEngineList(int keptEngine, bool mayWriteSettings)
 {
     for (const SearchEngine &engine : SearchEngines)
         Combo3->addItem(engine.listEntry.toString());
-    const SettingsFile settings(m_settingsPath);
-    m_mayWriteSettings = settings.read().isUsable();
-    m_keptEngine = chosenEngineIndex(settings.searchEngine());
+    m_mayWriteSettings = mayWriteSettings;
+    m_keptEngine = keptEngine;
     Combo3->setCurrentIndex(m_keptEngine);
 }
 

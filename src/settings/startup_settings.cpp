@@ -12,6 +12,8 @@ StartupSettings readStartupSettings(const QString &iniPath)
     const SettingsFile file(iniPath);
     StartupSettings settings;
     settings.problem = file.read().problem();
+    settings.mayWrite = file.read().isUsable();
+    settings.searchEngine = chosenEngineIndex(file.searchEngine());
     settings.updateCheck = file.updateCheck();
     settings.hue = leadingNumber(file.colour(Colour::Hue));
     if (!settings.hue)

@@ -13,6 +13,7 @@ Q_DECLARE_METATYPE(SettingsFile::DialogValues)
 
 namespace {
 
+using GbkFixtures::searchEngineLine;
 using GbkFixtures::settingsFile;
 using GbkFixtures::skinSection;
 using GbkFixtures::updateSection;
@@ -23,15 +24,9 @@ constexpr char16_t Ini[] = u"\\vlbr.ini";
 const QByteArray No = "\xB7\xF1";
 const QByteArray noFile;
 
-// 搜索引擎=index.
-QByteArray engineLine(const QByteArray &index)
-{
-    return "\xCB\xD1\xCB\xF7\xD2\xFD\xC7\xE6=" + index + "\r\n";
-}
-
 // What the dialog and the search bar leave together: 检测更新=是, 搜索引擎=2, the colours, with a
 // comment and a section of someone else's that a save must keep.
-const QByteArray sharedFile = "; \xD7\xD4\xB6\xA8\r\n" + updateSection(Yes) + engineLine("2") +
+const QByteArray sharedFile = "; \xD7\xD4\xB6\xA8\r\n" + updateSection(Yes) + searchEngineLine("2") +
                               "[other]\r\nx=1\r\n" + skinSection("-35", "20", "-10");
 
 void writeFixture(const TempAppDir &dir, const QByteArray &bytes)
@@ -79,12 +74,13 @@ void TestSettingsFile::readsEveryKey_data()
     QTest::newRow("是 inside 是的") << updateSection("x\xCA\xC7\xB5\xC4") << true
                                     << QStringList{"0", "0", "0"} << u"4"_s;
     QTest::newRow("yes is not 是") << updateSection("yes") << false << QStringList{"0", "0", "0"} << u"4"_s;
-    QTest::newRow("empty values stay empty") << updateSection("") + engineLine("") + skinSection("", " ", "")
-                                             << false << QStringList{"", "", ""} << QString();
+    QTest::newRow("empty values stay empty")
+        << updateSection("") + searchEngineLine("") + skinSection("", " ", "") << false
+        << QStringList{"", "", ""} << QString();
     QTest::newRow("stored text as it stands")
         << skinSection(" 12abc", "+7%", "8 9") << false << QStringList{"12abc", "+7%", "8 9"} << u"4"_s;
     QTest::newRow("section names in other case")
-        << QByteArray("[information]\r\n") + engineLine("1") + "[\xD7\xD4\xB6\xA8\xC6\xA4\xB7\xF4]\r\n"
+        << QByteArray("[information]\r\n") + searchEngineLine("1") + "[\xD7\xD4\xB6\xA8\xC6\xA4\xB7\xF4]\r\n"
         << false << QStringList{"0", "0", "0"} << u"1"_s;
     QTest::newRow("colours under [Information] are no colours")
         << updateSection(Yes) + "\xD1\xD5\xC9\xAB=5\r\n"
@@ -171,11 +167,12 @@ void TestSettingsFile::writesTheDialogsValuesInOrder_data()
                                 << settingsFile(No, "180", "-100", "-1");
     QTest::newRow("only the values change")
         << sharedFile << SettingsFile::DialogValues{false, {7, 8, 9}}
-        << "; \xD7\xD4\xB6\xA8\r\n" + updateSection(No) + engineLine("2") + "[other]\r\nx=1\r\n" +
+        << "; \xD7\xD4\xB6\xA8\r\n" + updateSection(No) + searchEngineLine("2") + "[other]\r\nx=1\r\n" +
                skinSection("7", "8", "9");
     QTest::newRow("after the search engine")
-        << QByteArray("[Information]\r\n") + engineLine("1") << SettingsFile::DialogValues{true, {0, 0, 0}}
-        << QByteArray("[Information]\r\n") + engineLine("1") +
+        << QByteArray("[Information]\r\n") + searchEngineLine("1")
+        << SettingsFile::DialogValues{true, {0, 0, 0}}
+        << QByteArray("[Information]\r\n") + searchEngineLine("1") +
                "\xBC\xEC\xB2\xE2\xB8\xFC\xD0\xC2=\xCA\xC7\r\n" + skinSection("0", "0", "0");
     // The lines of the file keep their ends; what GBK cannot hold becomes "?".
     QTest::newRow("UTF-8 with LF becomes GBK")
@@ -206,10 +203,10 @@ void TestSettingsFile::writesTheSearchEngineAlone_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("new file") << noFile << 3 << "[Information]\r\n" + engineLine("3");
+    QTest::newRow("new file") << noFile << 3 << "[Information]\r\n" + searchEngineLine("3");
     QTest::newRow("beside the update switch")
         << settingsFile(Yes, "-35", "20", "-10") << 0
-        << updateSection(Yes) + engineLine("0") + skinSection("-35", "20", "-10");
+        << updateSection(Yes) + searchEngineLine("0") + skinSection("-35", "20", "-10");
     QTest::newRow("replaced where it stands")
         << sharedFile << 4 << QByteArray(sharedFile).replace("=2\r\n", "=4\r\n");
 }

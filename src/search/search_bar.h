@@ -2,6 +2,7 @@
 
 #include "core/app_dir.h"
 #include "search/search_engines.h"
+#include "settings/settings_file.h"
 
 #include <QWidget>
 
@@ -44,8 +45,7 @@ private:
     MessageBoxes &m_messages;
     SearchEngineSettings m_engines;
     QString m_encodedQuery;
-    QString m_settingsPath;
+    SettingsFile m_settings;           // withheld after a start that could not read it
     int m_keptEngine = ShoppingEngine; // what vlbr.ini holds, as read at start or written since
-    bool m_mayWriteSettings = true;    // as the start found vlbr.ini
     bool m_toldWriteFailure = false;
 };

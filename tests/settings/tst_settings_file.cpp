@@ -2,7 +2,9 @@
 #include "support/gbk_fixtures.h"
 #include "support/temp_app_dir.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -35,7 +37,7 @@ void writeFixture(const TempAppDir &dir, const QByteArray &bytes)
         dir.write(Ini, bytes);
 }
 
-QStringList colours(const SettingsFile &file)
+QStringList colours(const SettingsFile::Loaded &file)
 {
     using Colour = SettingsFile::Colour;
     return {file.colour(Colour::Hue), file.colour(Colour::Saturation), file.colour(Colour::Brightness)};
@@ -98,13 +100,13 @@ void TestSettingsFile::readsEveryKey()
     TempAppDir dir;
     writeFixture(dir, file);
 
-    const SettingsFile settings(dir.path(Ini));
+    const SettingsFile::Loaded settings = SettingsFile(dir.path(Ini)).load();
 
-    QCOMPARE(settings.updateCheck(), updateCheck);
+    QCOMPARE(settings.updateCheck, updateCheck);
     QCOMPARE(::colours(settings), colours);
-    QCOMPARE(settings.searchEngine(), engine);
-    QVERIFY(settings.read().isUsable());
-    QVERIFY(settings.read().problem().isEmpty());
+    QCOMPARE(settings.searchEngine, engine);
+    QVERIFY(settings.read.isUsable());
+    QVERIFY(settings.read.problem().isEmpty());
 }
 
 void TestSettingsFile::fileNotReadGivesDefaultsAndSaysWhy_data()
@@ -126,13 +128,13 @@ void TestSettingsFile::fileNotReadGivesDefaultsAndSaysWhy()
     else
         dir.write(Ini, sharedFile + QByteArray(1024 * 1024, ';'));
 
-    const SettingsFile settings(dir.path(Ini));
+    const SettingsFile::Loaded settings = SettingsFile(dir.path(Ini)).load();
 
-    QVERIFY(!settings.read().isUsable());
-    QCOMPARE(settings.read().problem(), problem);
-    QVERIFY(!settings.updateCheck());
+    QVERIFY(!settings.read.isUsable());
+    QCOMPARE(settings.read.problem(), problem);
+    QVERIFY(!settings.updateCheck);
     QCOMPARE(colours(settings), QStringList({"0", "0", "0"}));
-    QCOMPARE(settings.searchEngine(), u"4"_s);
+    QCOMPARE(settings.searchEngine, u"4"_s);
 }
 
 // An editor saved the file as UTF-8 with a character GBK has not (😀).
@@ -143,11 +145,11 @@ void TestSettingsFile::tellsWhatGbkCannotHold()
               "\xEF\xBB\xBF[Information]\r\n\xE6\xA3\x80\xE6\xB5\x8B\xE6\x9B\xB4\xE6\x96\xB0=\xE6\x98\xAF\r\n"
               "; \xF0\x9F\x98\x80\r\n");
 
-    const SettingsFile settings(dir.path(Ini));
+    const SettingsFile::Loaded settings = SettingsFile(dir.path(Ini)).load();
 
-    QVERIFY(settings.read().lostCharacters);
-    QVERIFY(settings.updateCheck());
-    QVERIFY(!SettingsFile(dir.path(u"\\missing.ini")).read().lostCharacters);
+    QVERIFY(settings.read.lostCharacters);
+    QVERIFY(settings.updateCheck);
+    QVERIFY(!SettingsFile(dir.path(u"\\missing.ini")).load().read.lostCharacters);
 }
 
 void TestSettingsFile::writesTheDialogsValuesInOrder_data()
@@ -191,9 +193,9 @@ void TestSettingsFile::writesTheDialogsValuesInOrder()
     TempAppDir dir;
     writeFixture(dir, file);
 
-    const WriteResult written = SettingsFile(dir.path(Ini)).write(values);
+    SettingsFile settings(dir.path(Ini));
 
-    QVERIFY2(written, qPrintable(written.cause()));
+    QVERIFY2(settings.save(values) == SettingsFile::Saved::Yes, qPrintable(settings.failureCause()));
     QCOMPARE(dir.read(Ini), expected);
 }
 
@@ -219,40 +221,70 @@ void TestSettingsFile::writesTheSearchEngineAlone()
     TempAppDir dir;
     writeFixture(dir, file);
 
-    const WriteResult written = SettingsFile(dir.path(Ini)).writeSearchEngine(index);
+    SettingsFile settings(dir.path(Ini));
 
-    QVERIFY2(written, qPrintable(written.cause()));
+    QVERIFY2(settings.saveSearchEngine(index) == SettingsFile::Saved::Yes,
+             qPrintable(settings.failureCause()));
     QCOMPARE(dir.read(Ini), expected);
 }
 
+// A save that fails or is withheld leaves every byte; a failed one says why.
 void TestSettingsFile::failedWriteKeepsTheFile_data()
 {
     QTest::addColumn<bool>("searchEngine");
-    QTest::addColumn<bool>("missingFolder");
+    QTest::addColumn<QString>("place"); // what stands where the file is saved
+    QTest::addColumn<int>("saved");
     QTest::addColumn<QString>("cause");
 
-    QTest::newRow("dialog, missing folder") << false << true << u"文件所在的文件夹不存在"_s;
-    QTest::newRow("dialog, read-only file") << false << false << u"没有写入权限"_s;
-    QTest::newRow("engine, missing folder") << true << true << u"文件所在的文件夹不存在"_s;
-    QTest::newRow("engine, read-only file") << true << false << u"没有写入权限"_s;
+    const int failed = int(SettingsFile::Saved::Failed);
+    const int withheld = int(SettingsFile::Saved::Withheld);
+    QTest::newRow("dialog, missing folder")
+        << false << u"missing folder"_s << failed << u"文件所在的文件夹不存在"_s;
+    QTest::newRow("dialog, read-only file") << false << u"read-only"_s << failed << u"没有写入权限"_s;
+    QTest::newRow("dialog, a folder")
+        << false << u"folder"_s << failed << u"它不是普通文件，而是文件夹、管道或设备之类"_s;
+    QTest::newRow("dialog, withheld") << false << u"withheld"_s << withheld << QString();
+    QTest::newRow("engine, missing folder")
+        << true << u"missing folder"_s << failed << u"文件所在的文件夹不存在"_s;
+    QTest::newRow("engine, read-only file") << true << u"read-only"_s << failed << u"没有写入权限"_s;
+    QTest::newRow("engine, a folder")
+        << true << u"folder"_s << failed << u"它不是普通文件，而是文件夹、管道或设备之类"_s;
+    QTest::newRow("engine, withheld") << true << u"withheld"_s << withheld << QString();
+    QTest::newRow("engine, characters GBK cannot hold")
+        << true << u"UTF-8"_s << failed << u"文件中有 GBK 编码无法保存的字符，程序不改动它"_s;
 }
 
 void TestSettingsFile::failedWriteKeepsTheFile()
 {
     QFETCH(bool, searchEngine);
-    QFETCH(bool, missingFolder);
+    QFETCH(QString, place);
+    QFETCH(int, saved);
     QFETCH(QString, cause);
+    // 检测更新=是 and a character GBK has not (😀), saved by an editor as UTF-8.
+    const QByteArray utf8 = "\xEF\xBB\xBF[Information]\r\n\xE6\xA3\x80\xE6\xB5\x8B\xE6\x9B\xB4\xE6\x96\xB0="
+                            "\xE6\x98\xAF\xF0\x9F\x98\x80\r\n";
+    const QByteArray before = place == u"UTF-8"_s ? utf8 : sharedFile;
     TempAppDir dir;
-    dir.write(Ini, sharedFile);
-    QVERIFY(QFile::setPermissions(dir.path(Ini), QFileDevice::ReadOwner));
-    const SettingsFile settings(missingFolder ? dir.path(u"\\missing\\vlbr.ini") : dir.path(Ini));
+    dir.write(Ini, before);
+    if (place == u"read-only"_s)
+        QVERIFY(QFile::setPermissions(dir.path(Ini), QFileDevice::ReadOwner));
+    const QString path = place == u"missing folder"_s ? dir.path(u"\\missing\\vlbr.ini")
+                         : place == u"folder"_s       ? dir.path(u"\\folder\\vlbr.ini")
+                                                      : dir.path(Ini);
+    if (place == u"folder"_s)
+        QVERIFY(QDir().mkpath(path));
+    SettingsFile settings(path);
+    if (place == u"withheld"_s)
+        settings.withhold();
 
-    const WriteResult written =
-        searchEngine ? settings.writeSearchEngine(1) : settings.write({true, {0, 0, 0}});
+    const SettingsFile::Saved outcome =
+        searchEngine ? settings.saveSearchEngine(1) : settings.save({true, {0, 0, 0}});
 
-    QVERIFY(!written);
-    QCOMPARE(written.cause(), cause);
-    QCOMPARE(dir.read(Ini), sharedFile);
+    QCOMPARE(int(outcome), saved);
+    QCOMPARE(settings.failureCause(), cause);
+    QCOMPARE(dir.read(Ini), before);
+    if (place == u"folder"_s)
+        QVERIFY(QFileInfo(path).isDir());
 }
 
 QTEST_APPLESS_MAIN(TestSettingsFile)

@@ -237,19 +237,17 @@ void TestSettingsFile::failedWriteKeepsTheFile_data()
     QTest::addColumn<QString>("cause");
 
     const int failed = int(SettingsFile::Saved::Failed);
-    const int withheld = int(SettingsFile::Saved::Withheld);
-    QTest::newRow("dialog, missing folder")
-        << false << u"missing folder"_s << failed << u"文件所在的文件夹不存在"_s;
-    QTest::newRow("dialog, read-only file") << false << u"read-only"_s << failed << u"没有写入权限"_s;
-    QTest::newRow("dialog, a folder")
-        << false << u"folder"_s << failed << u"它不是普通文件，而是文件夹、管道或设备之类"_s;
-    QTest::newRow("dialog, withheld") << false << u"withheld"_s << withheld << QString();
-    QTest::newRow("engine, missing folder")
-        << true << u"missing folder"_s << failed << u"文件所在的文件夹不存在"_s;
-    QTest::newRow("engine, read-only file") << true << u"read-only"_s << failed << u"没有写入权限"_s;
-    QTest::newRow("engine, a folder")
-        << true << u"folder"_s << failed << u"它不是普通文件，而是文件夹、管道或设备之类"_s;
-    QTest::newRow("engine, withheld") << true << u"withheld"_s << withheld << QString();
+    // Both saves, the dialog's and the engine's, in each place.
+    for (const bool searchEngine : {false, true}) {
+        const auto row = [&](const char *place) -> QTestData & {
+            return QTest::addRow("%s, %s", searchEngine ? "engine" : "dialog", place)
+                   << searchEngine << QString::fromLatin1(place);
+        };
+        row("missing folder") << failed << u"文件所在的文件夹不存在"_s;
+        row("read-only") << failed << u"没有写入权限"_s;
+        row("folder") << failed << u"它不是普通文件，而是文件夹、管道或设备之类"_s;
+        row("withheld") << int(SettingsFile::Saved::Withheld) << QString();
+    }
     QTest::newRow("engine, characters GBK cannot hold")
         << true << u"UTF-8"_s << failed << u"文件中有 GBK 编码无法保存的字符，程序不改动它"_s;
 }

@@ -3,6 +3,7 @@
 #include <QWebEnginePage>
 
 class Browser;
+class PageQuestions;
 struct Services;
 
 // The page behind every web view: keeps script errors quiet when asked to, and hands what a link
@@ -21,8 +22,13 @@ protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
                                   const QString &source) override;
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
+    void javaScriptAlert(const QUrl &securityOrigin, const QString &msg) override;
+    bool javaScriptConfirm(const QUrl &securityOrigin, const QString &msg) override;
+    bool javaScriptPrompt(const QUrl &securityOrigin, const QString &msg, const QString &defaultValue,
+                          QString *result) override;
 
 private:
     Browser &m_browser;
+    PageQuestions *m_questions;
     bool m_silent = false;
 };

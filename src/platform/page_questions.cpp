@@ -5,6 +5,7 @@
 #include "platform/web_view.h"
 
 #include <QAuthenticator>
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace {
@@ -40,6 +41,15 @@ QString requestedUse(QWebEnginePage::Feature feature)
     return QStringLiteral("使用你电脑上的功能");
 }
 
+// The engine asks whether to leave a page that wants to be kept with a confirm of this text.
+bool isLeaveQuestion(const QString &message)
+{
+    return message ==
+           QCoreApplication::translate(
+               "QWebEnginePage",
+               "Are you sure you want to leave this page? Changes that you made may not be saved.");
+}
+
 QString permissionRequest(const QUrl &origin, QWebEnginePage::Feature feature)
 {
     const QString host = hostOf(origin);
@@ -73,7 +83,11 @@ void PageQuestions::alert(const QUrl &origin, const QString &message)
 bool PageQuestions::confirm(const QUrl &origin, const QString &message)
 {
     const std::optional<WebQuestions::ScriptAnswer> answer = askScript(Kind::Confirm, origin, message);
-    return answer && answer->accepted;
+    // A page nobody sees, or one the user silenced, cannot keep the view on it: the program sends
+    // hidden views elsewhere (the TV pane, once another pane is chosen).
+    if (!answer)
+        return isLeaveQuestion(message);
+    return answer->accepted;
 }
 
 bool PageQuestions::prompt(const QUrl &origin, const QString &message, const QString &defaultText,

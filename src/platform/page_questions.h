@@ -13,8 +13,8 @@ class WebView;
 
 // Answers what a page asks of the user: logins, permissions and the page's script dialogs. Only a
 // view the user can see asks; one out of sight cancels a login, refuses a permission, and answers
-// an alert at once and a confirm or prompt as cancelled. From the second script dialog of a page
-// on, the user may silence the page until it goes to another address.
+// an alert at once and a confirm or prompt as cancelled (but lets the page be left). From the
+// second script dialog of a page on, the user may silence the page until it goes to another address.
 class PageQuestions final : public QObject
 {
     Q_OBJECT

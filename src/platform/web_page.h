@@ -8,7 +8,8 @@ struct Services;
 
 // The page behind every web view: keeps script errors quiet when asked to, and hands what a link
 // wants opened outside the view (a new window, a mail address) to the desktop, but only when the
-// user clicked for it. A page's scripts alone never start an outside program.
+// user clicked for it. A page's scripts alone never start an outside program. What the page asks
+// of the user (a login, a permission, its alert, confirm and prompt) goes to PageQuestions.
 class WebPage final : public QWebEnginePage
 {
     Q_OBJECT

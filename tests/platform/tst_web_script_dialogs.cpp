@@ -167,6 +167,39 @@ private Q_SLOTS:
                  QList<bool>({false, true, true, true}));
     }
 
+    // A page that asks to be kept when the view is sent elsewhere: the user who sees it is asked,
+    // a hidden one is left at once, as when the TV pane is left for another.
+    void leavingAPageThatWantsToBeKept_data()
+    {
+        QTest::addColumn<bool>("inSight");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("asked");
+        QTest::newRow("in sight, 取消") << true << "page" << 1;
+        QTest::newRow("out of sight") << false << "other" << 0;
+    }
+    void leavingAPageThatWantsToBeKept()
+    {
+        QFETCH(bool, inSight);
+        QFETCH(QString, shown);
+        QFETCH(int, asked);
+        WebView view(services);
+        load(view, m_site.baseUrl() + "page.html");
+        evaluate(&view, "window.onbeforeunload=function(e){e.preventDefault();e.returnValue='';}");
+        // The engine asks only for a page the user has used.
+        QTest::mouseClick(view.focusProxy(), Qt::LeftButton, {}, QPoint(50, 50));
+        QVERIFY(waitForScript(&view, "String(navigator.userActivation.hasBeenActive)", "true"));
+        view.setVisible(inSight);
+        questions.scriptAnswers = {{false, {}, false}};
+        QSignalSpy complete(&view, &WebView::DocumentComplete);
+        view.Navigate(m_site.baseUrl() + "other.html");
+        if (inSight)
+            QVERIFY(waitUntil([&] { return !questions.asked.isEmpty(); }));
+        else
+            QVERIFY(complete.wait(20000));
+        QCOMPARE(evaluate(&view, "document.body.innerText").toString(), shown);
+        QCOMPARE(questions.asked.size(), asked);
+    }
+
     // The main window's counter view sits outside the window: its page's dialogs never show.
     void theCounterViewNeverShowsADialog()
     {

@@ -12,9 +12,13 @@ namespace {
 // "granted" or "denied".
 const QString AskForNotifications =
     QStringLiteral("Notification.requestPermission().then(function(p){window.answer=p;});");
+// A granted position may take long to come, or never come on a machine that cannot locate itself:
+// the page watches the permission's state instead.
 const QString AskForLocation =
-    QStringLiteral("navigator.geolocation.getCurrentPosition(function(){window.answer='granted';},"
-                   "function(e){window.answer=e.code==e.PERMISSION_DENIED?'denied':'granted';});");
+    QStringLiteral("navigator.geolocation.getCurrentPosition(function(){},function(e){"
+                   "if(e.code==e.PERMISSION_DENIED)window.answer='denied';});"
+                   "(function poll(){navigator.permissions.query({name:'geolocation'}).then(function(s){"
+                   "if(s.state=='granted')window.answer='granted';else setTimeout(poll,10);});})();");
 QString askForMedia(const char *constraints)
 {
     return QStringLiteral("navigator.mediaDevices.getUserMedia(%1).then(function(){window.answer='granted';},"
@@ -115,20 +119,20 @@ private Q_SLOTS:
         WebView first(services);
         showPage(first, m_site, true);
         questions.permissions = {true};
-        QCOMPARE(pageHears(first, AskForLocation), QStringLiteral("granted"));
+        QCOMPARE(pageHears(first, AskForNotifications), QStringLiteral("granted"));
         QCOMPARE(questions.asked.size(), 1);
 
         WebView second(services);
         showPage(second, m_site, true);
-        QCOMPARE(pageHears(second, AskForLocation), QStringLiteral("granted"));
-        QCOMPARE(pageHears(first, AskForLocation), QStringLiteral("granted"));
+        QCOMPARE(pageHears(second, AskForNotifications), QStringLiteral("granted"));
+        QCOMPARE(pageHears(first, AskForNotifications), QStringLiteral("granted"));
         QCOMPARE(questions.asked.size(), 1);
 
         LocalHttpServer other;
         other.serve("/page.html", "<html><body>asks too</body></html>");
         WebView third(services);
         showPage(third, other, true);
-        QCOMPARE(pageHears(third, AskForLocation), QStringLiteral("denied"));
+        QCOMPARE(pageHears(third, AskForNotifications), QStringLiteral("denied"));
         QCOMPARE(questions.asked.size(), 2);
     }
 

@@ -16,6 +16,8 @@
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/qt_tray_icon.h"
+#include "platform/qt_web_questions.h"
+#include "platform/site_permissions.h"
 #include "platform/web_engine_setup.h"
 #include "platform/web_view.h"
 #include "search/search_engines.h"
@@ -220,12 +222,14 @@ int runProgram()
     PaletteSkin skin;
     QtTrayIcon trayIcon(nullptr);
     HttpClient http;
+    QtWebQuestions questions;
+    SitePermissions permissions;
     const PlatformCommands commands(PlatformCommands::currentOs());
     return measure(
         [&](const TempAppDir &dir, const QString &vendorBase) {
             static Browser browser(launcher, messages, commands);
-            static Services services{dir.appDir(), commands, messages, dialogs,  launcher,
-                                     browser,      clock,    skin,     trayIcon, http};
+            static Services services{dir.appDir(), commands, messages, dialogs, launcher,  browser,
+                                     clock,        skin,     trayIcon, http,    questions, permissions};
             // As the program's own start sets them.
             QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
             QApplication::setFont(programFont());

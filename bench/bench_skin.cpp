@@ -6,6 +6,7 @@
 #include "core/system_clock.h"
 #include "core/vendor_site.h"
 #include "platform/browser.h"
+#include "platform/certificate_exceptions.h"
 #include "platform/http_client.h"
 #include "platform/palette_skin.h"
 #include "platform/process_launcher.h"
@@ -60,6 +61,7 @@ int main(int argc, char *argv[])
     PaletteSkin skin;
     QtTrayIcon trayIcon(nullptr);
     HttpClient http;
+    CertificateExceptions certificateExceptions;
     const Services services{AppDir(programFolder.path()),
                             commands,
                             messages,
@@ -69,7 +71,8 @@ int main(int argc, char *argv[])
                             clock,
                             skin,
                             trayIcon,
-                            http};
+                            http,
+                            certificateExceptions};
     Form6 dialog(services, VendorSite{}, [] {});
     dialog.findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentIndex(SkinPage);
     dialog.show();

@@ -8,6 +8,7 @@
 #include "app/form1.h"
 #include "core/system_clock.h"
 #include "platform/browser.h"
+#include "platform/certificate_exceptions.h"
 #include "platform/chinese_translations.h"
 #include "platform/http_client.h"
 #include "platform/palette_skin.h"
@@ -183,11 +184,13 @@ int runProgram()
     PaletteSkin skin;
     QtTrayIcon trayIcon(nullptr);
     HttpClient http;
+    CertificateExceptions certificateExceptions;
     const PlatformCommands commands(PlatformCommands::currentOs());
     return measure([&](const TempAppDir &dir, const QString &vendorBase) {
         static Browser browser(launcher, messages, commands);
-        static Services services{dir.appDir(), commands, messages, dialogs,  launcher,
-                                 browser,      clock,    skin,     trayIcon, http};
+        static Services services{
+            dir.appDir(),         commands, messages, dialogs, launcher, browser, clock, skin, trayIcon, http,
+            certificateExceptions};
         // As the program's own start sets them.
         QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
         QApplication::setFont(programFont());

@@ -4,6 +4,7 @@
 #include "core/platform_commands.h"
 
 class Browser;
+class CertificateExceptions;
 class Clock;
 class FileDialogs;
 class HttpClient;
@@ -27,4 +28,5 @@ struct Services
     Skin &skin;
     TrayIcon &trayIcon;
     HttpClient &http;
+    CertificateExceptions &certificateExceptions;
 };

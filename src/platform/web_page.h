@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/certificate_choice.h"
+
 #include <QWebEnginePage>
 
 class Browser;
@@ -17,6 +19,8 @@ public:
     void setSilent(bool silent) { m_silent = silent; }
     bool isSilent() const { return m_silent; }
 
+    CertificateChoice &certificateChoice() { return m_certificateChoice; }
+
 protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
                                   const QString &source) override;
@@ -25,4 +29,5 @@ protected:
 private:
     Browser &m_browser;
     bool m_silent = false;
+    CertificateChoice m_certificateChoice;
 };

@@ -2,6 +2,7 @@
 
 #include "core/vendor_site.h"
 #include "platform/browser.h"
+#include "platform/certificate_exceptions.h"
 #include "platform/http_client.h"
 #include "platform/services.h"
 #include "support/fake_clock.h"
@@ -40,6 +41,7 @@ struct FakeServices
     RecordingSkin skin;
     FakeTrayIcon trayIcon;
     HttpClient http;
+    CertificateExceptions certificateExceptions;
     Browser browser;
     VendorSite vendor;
     Services services;

@@ -52,6 +52,23 @@ bool drawn(WebView &view, const QString &id)
         .toBool();
 }
 
+// An address on a port of this machine with nothing listening on it.
+QString refusingAddress(const QString &path)
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return QStringLiteral("http://127.0.0.1:%1/").arg(probe.serverPort()) + path;
+}
+
+// A site over TLS that shows this text behind a certificate of its own, which no one trusts.
+std::unique_ptr<CannedReplyServer>
+untrustedSite(const QByteArray &text, const QHostAddress &address = QHostAddress(QHostAddress::LocalHost))
+{
+    return std::make_unique<CannedReplyServer>(
+        CannedReplyServer::page("<html><body>" + text + "</body></html>"), CannedReplyServer::Transport::Tls,
+        address);
+}
+
 // Every file under the program's folder, so that a test can tell that nothing was written there.
 QStringList filesUnder(const QString &folder)
 {
@@ -111,10 +128,7 @@ private Q_SLOTS:
     // failed address again: the offline page stands in the failed load's own place.
     void backLeavesTheOfflinePage()
     {
-        QTcpServer probe; // a port with nothing listening on it
-        probe.listen(QHostAddress::LocalHost, 0);
-        const QString failed = QStringLiteral("http://127.0.0.1:%1/news.html").arg(probe.serverPort());
-        probe.close();
+        const QString failed = refusingAddress("news.html");
         FakeServices run;
         const std::unique_ptr<WebView> view = offlinePageView(run.services);
         open(*view, m_site.baseUrl() + "before.html");
@@ -154,13 +168,10 @@ private Q_SLOTS:
         QFETCH(Site, site);
         QFETCH(QString, cause);
         std::unique_ptr<CannedReplyServer> server;
-        QTcpServer probe;
         QString address;
         switch (site) {
         case Site::Refusing:
-            probe.listen(QHostAddress::LocalHost, 0);
-            address = QStringLiteral("http://127.0.0.1:%1/index.html?from=velbrin").arg(probe.serverPort());
-            probe.close();
+            address = refusingAddress("index.html?from=velbrin");
             break;
         case Site::Unresolvable:
             address = QStringLiteral("http://www.velbrin.invalid/");
@@ -172,9 +183,7 @@ private Q_SLOTS:
             server = std::make_unique<CannedReplyServer>(LoginWall);
             break;
         case Site::WithAnUntrustedCertificate:
-            server = std::make_unique<CannedReplyServer>(
-                CannedReplyServer::page("<html><body>secret</body></html>"),
-                CannedReplyServer::Transport::Tls);
+            server = untrustedSite("secret");
             break;
         }
         if (server) {
@@ -210,14 +219,13 @@ private Q_SLOTS:
     void anUntrustedCertificateIsRefusedWithAWayBack()
     {
         FakeServices run;
-        CannedReplyServer secure(CannedReplyServer::page("<html><body>secret</body></html>"),
-                                 CannedReplyServer::Transport::Tls);
-        QVERIFY(secure.isListening());
+        const std::unique_ptr<CannedReplyServer> secure = untrustedSite("secret");
+        QVERIFY(secure->isListening());
         const std::unique_ptr<WebView> view = offlinePageView(run.services);
         open(*view, m_site.baseUrl() + "before.html");
-        open(*view, secure.baseUrl());
+        open(*view, secure->baseUrl());
         QCOMPARE(partText(*view, "cause"), UnknownIssuer);
-        QCOMPARE(secure.requestCount(), 0);
+        QCOMPARE(secure->requestCount(), 0);
         QVERIFY(drawn(*view, "back"));
         QVERIFY(!drawn(*view, "retry"));
         QVERIFY(drawn(*view, "proceed"));
@@ -225,18 +233,17 @@ private Q_SLOTS:
 
         clickThrough(*view, "back");
         QCOMPARE(pageText(*view), QStringLiteral("page before"));
-        QCOMPARE(secure.requestCount(), 0);
+        QCOMPARE(secure->requestCount(), 0);
     }
 
     // A view's first page has nowhere to go back to: its certificate page offers 重试 instead.
     void aFirstPageWithAnUntrustedCertificateOffersRetry()
     {
         FakeServices run;
-        CannedReplyServer secure(CannedReplyServer::page("<html><body>secret</body></html>"),
-                                 CannedReplyServer::Transport::Tls);
-        QVERIFY(secure.isListening());
+        const std::unique_ptr<CannedReplyServer> secure = untrustedSite("secret");
+        QVERIFY(secure->isListening());
         const std::unique_ptr<WebView> view = offlinePageView(run.services);
-        open(*view, secure.baseUrl());
+        open(*view, secure->baseUrl());
         QCOMPARE(partText(*view, "cause"), UnknownIssuer);
         QVERIFY(!drawn(*view, "back"));
         QVERIFY(drawn(*view, "retry"));
@@ -248,19 +255,18 @@ private Q_SLOTS:
     void visitingInSpiteOfTheCertificateTakesTheUsersClick()
     {
         FakeServices run;
-        CannedReplyServer secure(CannedReplyServer::page("<html><body>secret</body></html>"),
-                                 CannedReplyServer::Transport::Tls);
-        QVERIFY(secure.isListening());
+        const std::unique_ptr<CannedReplyServer> secure = untrustedSite("secret");
+        QVERIFY(secure->isListening());
         const std::unique_ptr<WebView> view = offlinePageView(run.services);
-        open(*view, secure.baseUrl());
-        open(*view, secure.baseUrl());
+        open(*view, secure->baseUrl());
+        open(*view, secure->baseUrl());
         QCOMPARE(partText(*view, "cause"), UnknownIssuer);
-        QCOMPARE(secure.requestCount(), 0);
+        QCOMPARE(secure->requestCount(), 0);
 
         clickThrough(*view, "proceed");
         QCOMPARE(pageText(*view), QStringLiteral("secret"));
-        QCOMPARE(secure.requestCount(), 1);
-        QCOMPARE(view->url(), QUrl(secure.baseUrl()));
+        QCOMPARE(secure->requestCount(), 1);
+        QCOMPARE(view->url(), QUrl(secure->baseUrl()));
         QCOMPARE(view->history()->count(), 1);
     }
 
@@ -270,36 +276,32 @@ private Q_SLOTS:
     {
         FakeServices run;
         const QStringList filesBefore = filesUnder(run.dir.appDir().root());
-        CannedReplyServer chosen(CannedReplyServer::page("<html><body>chosen</body></html>"),
-                                 CannedReplyServer::Transport::Tls);
-        QVERIFY(chosen.isListening());
+        const std::unique_ptr<CannedReplyServer> chosen = untrustedSite("chosen");
+        QVERIFY(chosen->isListening());
         const std::unique_ptr<WebView> view = offlinePageView(run.services);
-        open(*view, chosen.baseUrl());
+        open(*view, chosen->baseUrl());
         clickThrough(*view, "proceed");
         QCOMPARE(pageText(*view), QStringLiteral("chosen"));
 
         // The same host with another certificate, in another view.
-        CannedReplyServer sameHost(CannedReplyServer::page("<html><body>same host</body></html>"),
-                                   CannedReplyServer::Transport::Tls);
+        const std::unique_ptr<CannedReplyServer> sameHost = untrustedSite("same host");
         const std::unique_ptr<WebView> other = offlinePageView(run.services);
-        open(*other, sameHost.baseUrl());
+        open(*other, sameHost->baseUrl());
         QCOMPARE(pageText(*other), QStringLiteral("same host"));
 
-        CannedReplyServer otherHost(CannedReplyServer::page("<html><body>other host</body></html>"),
-                                    CannedReplyServer::Transport::Tls,
-                                    QHostAddress(QStringLiteral("127.0.0.2")));
-        QVERIFY(otherHost.isListening());
-        open(*other, otherHost.baseUrl());
+        const std::unique_ptr<CannedReplyServer> otherHost =
+            untrustedSite("other host", QHostAddress(QStringLiteral("127.0.0.2")));
+        QVERIFY(otherHost->isListening());
+        open(*other, otherHost->baseUrl());
         QCOMPARE(partText(*other, "cause"), UnknownIssuer);
-        QCOMPARE(otherHost.requestCount(), 0);
+        QCOMPARE(otherHost->requestCount(), 0);
 
         FakeServices nextRun;
-        CannedReplyServer nextTime(CannedReplyServer::page("<html><body>next run</body></html>"),
-                                   CannedReplyServer::Transport::Tls);
+        const std::unique_ptr<CannedReplyServer> nextTime = untrustedSite("next run");
         const std::unique_ptr<WebView> afterRestart = offlinePageView(nextRun.services);
-        open(*afterRestart, nextTime.baseUrl());
+        open(*afterRestart, nextTime->baseUrl());
         QCOMPARE(partText(*afterRestart, "cause"), UnknownIssuer);
-        QCOMPARE(nextTime.requestCount(), 0);
+        QCOMPARE(nextTime->requestCount(), 0);
         QCOMPARE(filesUnder(run.dir.appDir().root()), filesBefore);
     }
 
@@ -307,13 +309,12 @@ private Q_SLOTS:
     void aViewWithoutTheOfflinePageRefusesTheCertificate()
     {
         FakeServices run;
-        CannedReplyServer secure(CannedReplyServer::page("<html><body>secret</body></html>"),
-                                 CannedReplyServer::Transport::Tls);
-        QVERIFY(secure.isListening());
+        const std::unique_ptr<CannedReplyServer> secure = untrustedSite("secret");
+        QVERIFY(secure->isListening());
         WebView view(run.services);
-        open(view, secure.baseUrl());
+        open(view, secure->baseUrl());
         QVERIFY(pageText(view).contains(QStringLiteral("ERR_CERT_AUTHORITY_INVALID")));
-        QCOMPARE(secure.requestCount(), 0);
+        QCOMPARE(secure->requestCount(), 0);
     }
 
     void theCertificatePageFitsItsView_data()
@@ -327,13 +328,12 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         FakeServices run;
-        CannedReplyServer secure(CannedReplyServer::page("<html><body>secret</body></html>"),
-                                 CannedReplyServer::Transport::Tls);
-        QVERIFY(secure.isListening());
+        const std::unique_ptr<CannedReplyServer> secure = untrustedSite("secret");
+        QVERIFY(secure->isListening());
         const std::unique_ptr<WebView> view = offlinePageView(run.services);
         view->resize(size);
         open(*view, m_site.baseUrl() + "before.html");
-        open(*view, secure.baseUrl());
+        open(*view, secure->baseUrl());
         QCOMPARE(partText(*view, "cause"), UnknownIssuer);
         const QVariantList fit =
             evaluate(view.get(), "(function(){var d=document.documentElement,"

@@ -2,7 +2,7 @@
 
 namespace {
 
-// The engine's network error codes this page tells apart.
+// The engine's network error codes told apart here, as its list of network errors numbers them.
 enum NetError
 {
     TimedOut = -7,

@@ -6,6 +6,7 @@
 #include "core/system_clock.h"
 #include "core/vendor_site.h"
 #include "platform/browser.h"
+#include "platform/certificate_exceptions.h"
 #include "platform/http_client.h"
 #include "platform/palette_skin.h"
 #include "platform/process_launcher.h"
@@ -64,6 +65,7 @@ int main(int argc, char *argv[])
     HttpClient http;
     QtWebQuestions questions;
     SitePermissions permissions;
+    CertificateExceptions certificateExceptions;
     const Services services{AppDir(programFolder.path()),
                             commands,
                             messages,
@@ -75,7 +77,8 @@ int main(int argc, char *argv[])
                             trayIcon,
                             http,
                             questions,
-                            permissions};
+                            permissions,
+                            certificateExceptions};
     Form6 dialog(services, VendorSite{}, [] {});
     dialog.findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentIndex(SkinPage);
     dialog.show();

@@ -10,6 +10,7 @@
 #include "app/form1.h"
 #include "core/system_clock.h"
 #include "platform/browser.h"
+#include "platform/certificate_exceptions.h"
 #include "platform/chinese_translations.h"
 #include "platform/http_client.h"
 #include "platform/palette_skin.h"
@@ -242,13 +243,14 @@ int runProgram(bool listAddresses)
     HttpClient http;
     QtWebQuestions questions;
     SitePermissions permissions;
+    CertificateExceptions certificateExceptions;
     const PlatformCommands commands(PlatformCommands::currentOs());
     std::optional<Browser> browser;
     std::optional<Services> services;
     const auto startProgram = [&](const TempAppDir &dir, const QString &vendorBase) {
         browser.emplace(launcher, messages, commands);
         services.emplace(Services{dir.appDir(), commands, messages, dialogs, launcher, *browser, clock, skin,
-                                  trayIcon, http, questions, permissions});
+                                  trayIcon, http, questions, permissions, certificateExceptions});
         // As the program's own start sets them.
         QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
         QApplication::setFont(programFont());

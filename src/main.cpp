@@ -4,6 +4,7 @@
 #include "app/user_files.h"
 #include "core/system_clock.h"
 #include "platform/browser.h"
+#include "platform/certificate_exceptions.h"
 #include "platform/chinese_translations.h"
 #include "platform/http_client.h"
 #include "platform/palette_skin.h"
@@ -56,10 +57,22 @@ int main(int, char *argv[])
     HttpClient http;
     QtWebQuestions questions;
     SitePermissions permissions;
+    CertificateExceptions certificateExceptions;
     const PlatformCommands commands(PlatformCommands::currentOs());
     Browser browser(launcher, messages, commands);
-    Services services{appDir, commands, messages, dialogs, launcher,  browser,
-                      clock,  skin,     trayIcon, http,    questions, permissions};
+    Services services{appDir,
+                      commands,
+                      messages,
+                      dialogs,
+                      launcher,
+                      browser,
+                      clock,
+                      skin,
+                      trayIcon,
+                      http,
+                      questions,
+                      permissions,
+                      certificateExceptions};
 
     Form1 form(services, VendorSite{}, SearchEngineSettings{});
     ProgramLifetime lifetime(form, instance);

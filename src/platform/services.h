@@ -4,6 +4,7 @@
 #include "core/platform_commands.h"
 
 class Browser;
+class CertificateExceptions;
 class Clock;
 class FileDialogs;
 class HttpClient;
@@ -31,4 +32,5 @@ struct Services
     HttpClient &http;
     WebQuestions &questions;
     SitePermissions &permissions;
+    CertificateExceptions &certificateExceptions;
 };

@@ -5,6 +5,7 @@
 #include "platform/page_questions.h"
 #include "platform/services.h"
 
+#include <QWebEngineCertificateError>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineSettings>
 
@@ -21,7 +22,8 @@ bool isShownInTheView(const QUrl &url)
 } // namespace
 
 WebPage::WebPage(const Services &services, QObject *parent)
-    : QWebEnginePage(parent), m_browser(services.browser), m_questions(new PageQuestions(services, *this))
+    : QWebEnginePage(parent), m_browser(services.browser), m_questions(new PageQuestions(services, *this)),
+      m_certificateChoice(services.certificateExceptions)
 {
     // The engine asks acceptNavigationRequest about a scheme it cannot show only after a click of
     // the user's; a script's own attempts end in the engine without reaching the desktop.
@@ -32,6 +34,8 @@ WebPage::WebPage(const Services &services, QObject *parent)
         if (request.isUserInitiated())
             request.openIn(new NewWindowPage(m_browser, this));
     });
+    connect(this, &QWebEnginePage::certificateError, this,
+            [this](QWebEngineCertificateError error) { m_certificateChoice.answer(error); });
 }
 
 void WebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
@@ -44,6 +48,8 @@ void WebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, cons
 
 bool WebPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
+    if (isMainFrame)
+        m_certificateChoice.navigating(url, type == NavigationTypeLinkClicked);
     if (!isShownInTheView(url)) {
         m_browser.openFromPage(url.toString(QUrl::FullyEncoded));
         return false;

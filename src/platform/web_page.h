@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/certificate_choice.h"
+
 #include <QWebEnginePage>
 
 class Browser;
@@ -19,6 +21,8 @@ public:
     void setSilent(bool silent) { m_silent = silent; }
     bool isSilent() const { return m_silent; }
 
+    CertificateChoice &certificateChoice() { return m_certificateChoice; }
+
 protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
                                   const QString &source) override;
@@ -32,4 +36,5 @@ private:
     Browser &m_browser;
     PageQuestions *m_questions;
     bool m_silent = false;
+    CertificateChoice m_certificateChoice;
 };

@@ -2,12 +2,14 @@
 
 #include "core/file_read.h"
 #include "platform/browser.h"
+#include "platform/load_failure.h"
 #include "platform/services.h"
 #include "platform/web_page.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
+#include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 
 #include <utility>
@@ -78,7 +80,7 @@ bool WebView::isSilent() const
 
 void WebView::setOfflinePage(const QString &localPagePath)
 {
-    m_offlinePage = readFile(localPagePath, FileKind::OfflinePage).bytes;
+    m_offlinePage = OfflinePage(readFile(localPagePath, FileKind::OfflinePage).bytes);
 }
 
 void WebView::finishLoading(const QWebEngineLoadingInfo &loading)
@@ -89,9 +91,14 @@ void WebView::finishLoading(const QWebEngineLoadingInfo &loading)
     // site that answers with a page of its own, even an error, keeps it.
     if (!m_offlinePage.isEmpty() && loading.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
         loading.isErrorPage() && isWebAddress(loading.url())) {
-        // At the failed address itself, so that the page's reload asks the site again.
-        page()->setContent(m_offlinePage, QStringLiteral("text/html;charset=GBK"), loading.url());
-        return;
+        const LoadFailure failure(loading.errorCode());
+        OfflinePage::Offer offer;
+        // A certificate does not mend by trying again: the page offers the way back instead, and the
+        // visit in spite of it where the engine allows one.
+        if (failure.cause() == LoadFailure::Cause::UntrustedCertificate)
+            offer = {history()->canGoBack(), m_page->certificateChoice().offerVisit(loading.url())};
+        // The script runs before any later script of the panes' own, so the page is complete for them.
+        page()->runJavaScript(m_offlinePage.script(failure, loading.url(), offer));
     }
     Q_EMIT DocumentComplete();
 }

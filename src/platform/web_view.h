@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/offline_page.h"
+
 #include <QWebEngineView>
 
 class Browser;
@@ -32,7 +34,8 @@ public:
     bool isSilent() const;
 
     // When a web address cannot be reached, the view shows this local page (a GBK file) at that
-    // address instead of the engine's error page; the page's own retry loads the address again.
+    // address instead of the engine's error page, saying why; the page's own retry loads the
+    // address again, and going back leaves it for the page before.
     void setOfflinePage(const QString &localPagePath);
 
     // Sets the page body's style properties; a page without a body is left as it is.
@@ -61,5 +64,5 @@ private:
     QString m_requestedAddress;
     bool m_loadsHeld = false;
     QUrl m_heldLoad;
-    QByteArray m_offlinePage;
+    OfflinePage m_offlinePage;
 };

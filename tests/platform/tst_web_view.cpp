@@ -8,6 +8,7 @@
 #include "support/temp_app_dir.h"
 #include "support/test_main.h"
 #include "support/wait_until.h"
+#include "support/web_test_helpers.h"
 
 #include <QDesktopServices>
 #include <QSignalSpy>
@@ -31,19 +32,6 @@ QVariant evaluate(WebView &view, const QString &script)
     if (!waitUntil([&] { return done; }, 10000))
         return QStringLiteral("<no answer>");
     return result;
-}
-
-// Clicks the middle of a page element with the mouse, as the user would.
-void click(WebView &view, const QString &elementId)
-{
-    const QVariantList centre =
-        evaluate(view,
-                 QStringLiteral("(function(){var r=document.getElementById('%1').getBoundingClientRect();"
-                                "return [r.left+r.width/2,r.top+r.height/2];})()")
-                     .arg(elementId))
-            .toList();
-    QVERIFY2(centre.size() == 2, qPrintable(elementId));
-    QTest::mouseClick(view.focusProxy(), Qt::LeftButton, {}, QPoint(centre[0].toInt(), centre[1].toInt()));
 }
 
 QString pageText(WebView &view)
@@ -318,8 +306,8 @@ private Q_SLOTS:
                  "<html><body><a id=last href='http://www.velbrin.cn/last.html' target=_blank>last</a><br>" +
                      body + "</body></html>");
         if (!clicked.isEmpty())
-            click(view, clicked);
-        click(view, "last");
+            clickElement(&view, clicked);
+        clickElement(&view, "last");
         opened.append("http://www.velbrin.cn/last.html");
 
         QVERIFY(waitUntil([&] { return launcher.started.size() >= opened.size(); }));
@@ -468,7 +456,7 @@ private Q_SLOTS:
         QCOMPARE(site.requestCount("/index.html"), 0);
 
         outage.over = true;
-        click(view, "retry");
+        clickElement(&view, "retry");
         QVERIFY(waitUntil([&] { return pageText(view) == QLatin1String("vendor page"); }));
         QCOMPARE(site.requestCount("/index.html"), 1);
         QCOMPARE(view.url(), QUrl(address));

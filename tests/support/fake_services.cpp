@@ -1,10 +1,19 @@
 #include "support/fake_services.h"
 
 FakeServices::FakeServices(TempAppDir::Content content)
-    : dir(content),
-      browser(launcher, messages, commands), services{dir.appDir(), commands, messages,  dialogs,
-                                                      launcher,     browser,  clock,     skin,
-                                                      trayIcon,     http,     questions, permissions}
+    : dir(content), browser(launcher, messages, commands), services{dir.appDir(),
+                                                                    commands,
+                                                                    messages,
+                                                                    dialogs,
+                                                                    launcher,
+                                                                    browser,
+                                                                    clock,
+                                                                    skin,
+                                                                    trayIcon,
+                                                                    http,
+                                                                    questions,
+                                                                    permissions,
+                                                                    certificateExceptions}
 {
     // As on the test platform, which has no notification area: hiding the window minimises it.
     trayIcon.available = false;
@@ -12,14 +21,36 @@ FakeServices::FakeServices(TempAppDir::Content content)
 
 Services FakeServices::with(MessageBoxes &otherMessages, FileDialogs &otherDialogs)
 {
-    return {services.appDir, commands, otherMessages, otherDialogs, launcher,  browser,
-            clock,           skin,     trayIcon,      http,         questions, permissions};
+    return {services.appDir,
+            commands,
+            otherMessages,
+            otherDialogs,
+            launcher,
+            browser,
+            clock,
+            skin,
+            trayIcon,
+            http,
+            questions,
+            permissions,
+            certificateExceptions};
 }
 
 Services FakeServices::with(Browser &otherBrowser)
 {
-    return {services.appDir, commands, messages, dialogs, launcher,  otherBrowser,
-            clock,           skin,     trayIcon, http,    questions, permissions};
+    return {services.appDir,
+            commands,
+            messages,
+            dialogs,
+            launcher,
+            otherBrowser,
+            clock,
+            skin,
+            trayIcon,
+            http,
+            questions,
+            permissions,
+            certificateExceptions};
 }
 
 LaunchCommand FakeServices::opening(const QString &address) const

@@ -2,6 +2,7 @@
 
 #include "core/vendor_site.h"
 #include "platform/browser.h"
+#include "platform/certificate_exceptions.h"
 #include "platform/http_client.h"
 #include "platform/services.h"
 #include "platform/site_permissions.h"
@@ -44,6 +45,7 @@ struct FakeServices
     HttpClient http;
     ScriptedWebQuestions questions;
     SitePermissions permissions;
+    CertificateExceptions certificateExceptions;
     Browser browser;
     VendorSite vendor;
     Services services;

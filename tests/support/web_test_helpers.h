@@ -3,6 +3,7 @@
 #include "platform/web_view.h"
 #include "support/wait_until.h"
 
+#include <QTest>
 #include <QWebEnginePage>
 
 // Runs a script in the view's page and waits for its answer.
@@ -32,4 +33,17 @@ inline bool waitForPage(WebView *view, const QUrl &url)
 inline bool waitForScript(WebView *view, const QString &script, const QString &expected)
 {
     return waitUntil([&] { return evaluate(view, script).toString() == expected; });
+}
+
+// Clicks the middle of a page element with the mouse, as the user would.
+inline void clickElement(WebView *view, const QString &elementId)
+{
+    const QVariantList centre =
+        evaluate(view,
+                 QStringLiteral("(function(){var r=document.getElementById('%1').getBoundingClientRect();"
+                                "return [r.left+r.width/2,r.top+r.height/2];})()")
+                     .arg(elementId))
+            .toList();
+    QVERIFY2(centre.size() == 2, qPrintable(elementId));
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(centre[0].toInt(), centre[1].toInt()));
 }

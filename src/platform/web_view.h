@@ -3,6 +3,7 @@
 #include <QWebEngineView>
 
 class Browser;
+class PageSight;
 struct Services;
 class QWebEngineLoadingInfo;
 class WebPage;
@@ -44,6 +45,9 @@ public:
     // Whether the user can see the view: shown, in a window that is neither hidden nor minimised,
     // and not placed outside it (the counter view sits left of the window's edge).
     bool isInSight() const;
+    // The page counts as seen whenever the view's window is, in sight or not itself: the user's
+    // music goes on while another pane is shown. Other pages out of sight report themselves hidden.
+    void keepShownWithItsWindow();
 
     // Turns the page's context menu off.
     static QString contextMenuScript();
@@ -58,6 +62,7 @@ private:
 
     Browser &m_browser;
     WebPage *m_page;
+    PageSight *m_sight;
     QString m_requestedAddress;
     bool m_loadsHeld = false;
     QUrl m_heldLoad;

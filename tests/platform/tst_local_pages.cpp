@@ -61,8 +61,8 @@ private:
     void loadProbe(WebView &view, const QByteArray &script)
     {
         dir.write(u"\\Data\\Nav1\\probe.htm",
-                  "<html><head><meta charset=utf-8></head><body>probe<script>window.result='pending';" + script +
-                      "</script></body></html>");
+                  "<html><head><meta charset=utf-8></head><body>probe<script>window.result='pending';" +
+                      script + "</script></body></html>");
         QSignalSpy finished(&view, &WebView::DocumentComplete);
         view.Navigate(dir.path(u"\\Data\\Nav1\\probe.htm"));
         QVERIFY(finished.wait(20000));
@@ -96,7 +96,8 @@ private Q_SLOTS:
         QVERIFY(waitForScript(&view, "document.readyState", "complete"));
         QCOMPARE(evaluate(&view, missingLocalParts.toString()).toString(), QString());
         // The styles of a page that has some did load, not only fail unnoticed.
-        const int styles = evaluate(&view, "document.querySelectorAll('link[rel~=stylesheet]').length").toInt();
+        const int styles =
+            evaluate(&view, "document.querySelectorAll('link[rel~=stylesheet]').length").toInt();
         QVERIFY(evaluate(&view, loadedLocalParts.toString()).toInt() >= styles);
     }
 
@@ -147,8 +148,9 @@ private Q_SLOTS:
         QTest::newRow("WebSocket") << QByteArray("var w=new WebSocket('ws://'+server+'/');"
                                                  "w.onopen=function(){result='open';};"
                                                  "w.onclose=function(){result='refused';};");
-        QTest::newRow("fetch") << QByteArray("fetch('http://'+server+'/?leak').then("
-                                             "function(){result='answered';},function(){result='refused';});");
+        QTest::newRow("fetch") << QByteArray(
+            "fetch('http://'+server+'/?leak').then("
+            "function(){result='answered';},function(){result='refused';});");
         QTest::newRow("EventSource") << QByteArray("var s=new EventSource('http://'+server+'/');"
                                                    "s.onerror=function(){s.close();result='refused';};");
     }
@@ -161,7 +163,8 @@ private Q_SLOTS:
         connect(&server, &QTcpServer::newConnection, this, [&] { ++connections; });
         WebView view(services);
         view.resize(400, 300);
-        loadProbe(view, "var server='127.0.0.1:" + QByteArray::number(server.serverPort()) + "';" + connection);
+        loadProbe(view,
+                  "var server='127.0.0.1:" + QByteArray::number(server.serverPort()) + "';" + connection);
         QVERIFY(waitForScript(&view, "result", "refused"));
         // A connection the engine made would be waiting by now: it came before the script's answer.
         QVERIFY(!server.waitForNewConnection(0));

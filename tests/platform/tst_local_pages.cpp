@@ -149,7 +149,7 @@ private Q_SLOTS:
                                                  "w.onopen=function(){result='open';};"
                                                  "w.onclose=function(){result='refused';};");
         QTest::newRow("fetch") << QByteArray(
-            "fetch('http://'+server+'/?leak').then("
+            "fetch('http://'+server+'/?leak',{mode:'no-cors'}).then("
             "function(){result='answered';},function(){result='refused';});");
         QTest::newRow("EventSource") << QByteArray("var s=new EventSource('http://'+server+'/');"
                                                    "s.onerror=function(){s.close();result='refused';};");

@@ -1,9 +1,12 @@
+#include "settings/form6.h"
 #include "support/form1_fixture.h"
 #include "support/named_child.h"
 #include "support/test_main.h"
 #include "support/web_test_helpers.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
 #include <QWebEngineSettings>
 
 namespace {
@@ -71,6 +74,14 @@ private Q_SLOTS:
         QVERIFY(
             waitUntil([&] { return music->page()->recentlyAudible() && games->page()->recentlyAudible(); }));
         games->page()->setAudioMuted(true);
+        // Another window of the program, with a view of its own.
+        namedChild<QAction>(form, "cxsz")->trigger();
+        QPointer<WebView> settingsView;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<Form6 *>(window) && window->isVisible())
+                settingsView = namedChild<WebView>(*window, "WebBrowser1");
+        }
+        QVERIFY(settingsView && !settingsView->page()->isAudioMuted());
         const QMap<QString, bool> before = mutedViews(form);
         QCOMPARE(before.values().count(true), 1);
 
@@ -82,6 +93,7 @@ private Q_SLOTS:
         QVERIFY(!form.isVisible() || form.isMinimized());
         const QMap<QString, bool> away = mutedViews(form);
         QCOMPARE(away.values().count(false), 0);
+        QVERIFY(settingsView->page()->isAudioMuted());
         QVERIFY(waitForScript(music, "document.visibilityState", "hidden"));
 
         if (returnBy == QLatin1String("icon"))
@@ -94,6 +106,8 @@ private Q_SLOTS:
             form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
         QVERIFY(form.isVisible() && !form.isMinimized());
         QCOMPARE(mutedViews(form), before);
+        // The menu's 显示程序 closes the settings dialog it may have opened.
+        QVERIFY(!settingsView || !settingsView->page()->isAudioMuted());
         QVERIFY(music->page()->recentlyAudible());
         QVERIFY(waitForScript(music, "document.visibilityState", "visible"));
     }

@@ -4,6 +4,7 @@
 #include "support/web_test_helpers.h"
 
 #include <QDirIterator>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QWebEngineScript>
@@ -29,6 +30,7 @@ QWebEngineScript loadRecorder()
 }
 
 // What the page failed to show of its own local files, one line each; remote ones cannot load here.
+// A frame the engine refused holds an error page of another origin instead of the file.
 constexpr QStringView missingLocalParts =
     u"(function(){var p=[],r=window.__loads;"
     u"function local(u){return u.indexOf('file:')===0;}"
@@ -40,11 +42,17 @@ constexpr QStringView missingLocalParts =
     u"if(local(l.href)&&!l.sheet)p.push('style '+l.href);});"
     u"document.querySelectorAll('script[src]').forEach(function(s){"
     u"if(local(s.src)&&r.loaded.indexOf(s.src)<0)p.push('script '+s.src);});"
+    u"document.querySelectorAll('iframe[src]').forEach(function(f){var d=null;"
+    u"try{d=f.contentDocument;}catch(e){}"
+    u"if(local(f.src)&&!(d&&d.URL===f.src))p.push('frame '+f.src);});"
     u"return p.join('\\n');})()";
 
-// How many of the page's own local pictures, styles and scripts loaded.
+// How many of the page's own local pictures, styles, scripts and frames loaded, and how many it has.
 constexpr QStringView loadedLocalParts =
     u"window.__loads.loaded.filter(function(u){return u.indexOf('file:')===0;}).length";
+constexpr QStringView localParts =
+    u"Array.prototype.filter.call(document.querySelectorAll('img[src],link[rel~=stylesheet],script[src],"
+    u"iframe[src]'),function(e){return (e.src||e.href).indexOf('file:')===0;}).length";
 
 } // namespace
 
@@ -69,7 +77,7 @@ private:
     }
 
 private Q_SLOTS:
-    void everyShippedPageShowsItsPicturesStylesAndScripts_data()
+    void everyShippedPageShowsItsPicturesStylesScriptsAndFrames_data()
     {
         QTest::addColumn<QString>("page");
         const QString data = dir.path(u"\\Data");
@@ -82,8 +90,19 @@ private Q_SLOTS:
             ++count;
         }
         QVERIFY(count >= 15);
+        // None of them has a picture or a frame yet: a page of every kind the shipped ones may hold.
+        QImage picture(4, 3, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(dir.path(u"\\Data\\Nav1\\every_kind.png")));
+        dir.write(u"\\Data\\Nav1\\every_kind.js", "document.title='ran';");
+        dir.write(
+            u"\\Data\\Nav1\\every_kind.htm",
+            "<html><head><link rel=stylesheet href='nav.css'><script src='every_kind.js'></script></head>"
+            "<body><img src='every_kind.png'><img src='../Images/tv_cover.png'>"
+            "<iframe src='DH1.htm'></iframe></body></html>");
+        QTest::newRow("a page of every kind") << dir.path(u"\\Data\\Nav1\\every_kind.htm");
     }
-    void everyShippedPageShowsItsPicturesStylesAndScripts()
+    void everyShippedPageShowsItsPicturesStylesScriptsAndFrames()
     {
         QFETCH(QString, page);
         WebView view(services);
@@ -95,10 +114,9 @@ private Q_SLOTS:
         QVERIFY(finished.wait(20000));
         QVERIFY(waitForScript(&view, "document.readyState", "complete"));
         QCOMPARE(evaluate(&view, missingLocalParts.toString()).toString(), QString());
-        // The styles of a page that has some did load, not only fail unnoticed.
-        const int styles =
-            evaluate(&view, "document.querySelectorAll('link[rel~=stylesheet]').length").toInt();
-        QVERIFY(evaluate(&view, loadedLocalParts.toString()).toInt() >= styles);
+        // Its parts did load, not only fail unnoticed.
+        QVERIFY(evaluate(&view, loadedLocalParts.toString()).toInt() >=
+                evaluate(&view, localParts.toString()).toInt());
     }
 
     // Whatever a script of a local page asks for, it reads no local file: neither outside the

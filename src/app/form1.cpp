@@ -101,6 +101,8 @@ void Form1::buildPanes(const SearchEngineSettings &engines)
     const Services &s = m_services;
     m_navigationPane = new NavigationPane(s, engines, this);
     m_musicPane = new WebPane(s, QStringLiteral("WebBrowser2"), WebPane::Body::FittedToTheView, this);
+    // The user chose the music: it plays on while another pane is shown.
+    m_musicPane->keepPlayingWhileHidden();
     m_favoritesPane = new FavoritesPane(s, this);
     m_tvPane = new TvPane(s, this);
     m_remindersPane = new RemindersPane(s, this);

@@ -82,8 +82,10 @@ void TrayController::ShowOrHideMain(bool show)
         m_window.show();
         bringOtherWindowsBack();
         RemoveTrayIcon();
+        m_mutedViews.restore();
         return;
     }
+    m_mutedViews.muteAll();
     if (!m_icon.isAvailable()) {
         putAwayOtherWindows(true);
         m_window.showMinimized();
@@ -171,9 +173,11 @@ bool TrayController::eventFilter(QObject *watched, QEvent *event)
 {
     // Minimised without a notification area, the windows come back with the main window, also
     // when the desktop's taskbar brings it back: a dialog left minimised would block it unseen.
-    if (watched == &m_window && event->type() == QEvent::WindowStateChange && !m_putAway.isEmpty() &&
-        !m_window.isMinimized())
-        bringOtherWindowsBack();
+    if (watched == &m_window && event->type() == QEvent::WindowStateChange && !m_window.isMinimized()) {
+        if (!m_putAway.isEmpty())
+            bringOtherWindowsBack();
+        m_mutedViews.restore();
+    }
     // The key reaches a window's platform window first, then the control; only the control
     // counts, so that one press hides once.
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||

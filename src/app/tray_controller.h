@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/muted_views.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -16,7 +18,8 @@ struct Services;
 // The boss key and the notification-area icon: F10, pressed in any window of the program, hides
 // the main window and every other window of the program behind the icon, whose left button brings
 // them all back and whose right button pops up the program menu 程序菜单, which this controller
-// owns. The icon exists only while the window is hidden.
+// owns. The icon exists only while the window is hidden. The program's web views are silent while
+// the windows are away.
 class TrayController final : public QObject
 {
     Q_OBJECT
@@ -41,7 +44,8 @@ public:
     // Shows the window and removes the icon, or hides the window behind the icon. The program's
     // other open windows go and come back with it; a modal dialog or message box stays modal and
     // keeps waiting for its answer. Where the desktop has no notification area, hiding minimises
-    // instead, so that every window stays in reach.
+    // instead, so that every window stays in reach. Hiding mutes every web view; the return gives
+    // back the sound of those it muted.
     void ShowOrHideMain(bool show);
     // Brings the windows back from the icon or the taskbar and to the front.
     void bringBack();
@@ -67,6 +71,7 @@ private:
         bool minimised; // minimised rather than hidden, without a notification area
     };
     QList<PutAway> m_putAway;
+    MutedViews m_mutedViews;
     QMetaObject::Connection m_leftRelease;
     QMetaObject::Connection m_rightRelease;
 };

@@ -22,3 +22,8 @@ void WebPane::useOfflinePage(const QString &localPagePath)
 {
     view->setOfflinePage(localPagePath);
 }
+
+void WebPane::keepPlayingWhileHidden()
+{
+    view->keepShownWithItsWindow();
+}

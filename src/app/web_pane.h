@@ -21,6 +21,8 @@ public:
     void loadStartPage(const QString &address);
     // The view shows this local page when the address cannot be reached.
     void useOfflinePage(const QString &localPagePath);
+    // The page goes on as seen while another pane is shown, as long as the window is in sight.
+    void keepPlayingWhileHidden();
 
 private:
     WebView *const view;

@@ -1,6 +1,7 @@
 #include "platform/web_page.h"
 
 #include "platform/browser.h"
+#include "platform/local_page_guard.h"
 #include "platform/new_window_page.h"
 #include "platform/page_questions.h"
 #include "platform/services.h"
@@ -28,6 +29,7 @@ WebPage::WebPage(const Services &services, QObject *parent)
     // The engine asks acceptNavigationRequest about a scheme it cannot show only after a click of
     // the user's; a script's own attempts end in the engine without reaching the desktop.
     settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
+    setUrlRequestInterceptor(new LocalPageGuard(services.appDir, this));
     // The default createWindow gives no page, so the engine offers every new window here, saying
     // whether the user asked for it.
     connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest &request) {

@@ -3,6 +3,7 @@
 #include "core/file_read.h"
 #include "platform/browser.h"
 #include "platform/load_failure.h"
+#include "platform/page_sight.h"
 #include "platform/services.h"
 #include "platform/web_page.h"
 
@@ -35,6 +36,7 @@ WebView::WebView(const Services &services, QWidget *parent)
     : QWebEngineView(parent), m_browser(services.browser), m_page(new WebPage(services, this))
 {
     setPage(m_page);
+    m_sight = new PageSight(*this);
     connect(m_page, &QWebEnginePage::loadingChanged, this, &WebView::finishLoading);
 }
 
@@ -124,10 +126,19 @@ void WebView::execScript(const QString &script)
 
 bool WebView::isInSight() const
 {
-    const QWidget *frame = window();
-    if (!isVisible() || frame->isMinimized())
+    if (!isVisible() || window()->isMinimized())
         return false;
-    return QRect(mapTo(frame, QPoint(0, 0)), size()).intersects(frame->rect());
+    // Each widget it sits in cuts off what lies outside it.
+    QRect seen = rect();
+    for (const QWidget *widget = this; !widget->isWindow() && !seen.isEmpty();
+         widget = widget->parentWidget())
+        seen = seen.translated(widget->pos()) & widget->parentWidget()->rect();
+    return !seen.isEmpty();
+}
+
+void WebView::keepShownWithItsWindow()
+{
+    m_sight->keepShownWithItsWindow();
 }
 
 QString WebView::contextMenuScript()

@@ -5,6 +5,7 @@
 #include <QWebEngineView>
 
 class Browser;
+class PageSight;
 struct Services;
 class QWebEngineLoadingInfo;
 class WebPage;
@@ -45,8 +46,12 @@ public:
     void execScript(const QString &script);
 
     // Whether the user can see the view: shown, in a window that is neither hidden nor minimised,
-    // and not placed outside it (the counter view sits left of the window's edge).
+    // and not placed outside it or outside the widget it sits in (the counter view sits beyond the
+    // window's edge).
     bool isInSight() const;
+    // The page counts as seen whenever the view's window is, in sight or not itself: the user's
+    // music goes on while another pane is shown. Other pages out of sight report themselves hidden.
+    void keepShownWithItsWindow();
 
     // Turns the page's context menu off.
     static QString contextMenuScript();
@@ -61,6 +66,7 @@ private:
 
     Browser &m_browser;
     WebPage *m_page;
+    PageSight *m_sight;
     QString m_requestedAddress;
     bool m_loadsHeld = false;
     QUrl m_heldLoad;

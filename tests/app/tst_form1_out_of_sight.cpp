@@ -1,0 +1,155 @@
+#include "settings/form6.h"
+#include "support/form1_fixture.h"
+#include "support/named_child.h"
+#include "support/test_main.h"
+#include "support/web_test_helpers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QWebEngineSettings>
+
+namespace {
+
+// A page that plays a tone from the start.
+constexpr QByteArrayView soundPage =
+    "<html><body>sound<script>var c=new AudioContext(),o=c.createOscillator();"
+    "o.connect(c.destination);o.start();</script></body></html>";
+
+QMap<QString, bool> mutedViews(const Form1 &form)
+{
+    QMap<QString, bool> muted;
+    for (WebView *view : form.findChildren<WebView *>())
+        muted[view->objectName()] = view->page()->isAudioMuted();
+    return muted;
+}
+
+} // namespace
+
+// What the pages of the main window hear of being out of sight: the boss key and the tray silence
+// them all, and panes the user does not see tell their pages so.
+class TestForm1OutOfSight : public QObject
+{
+    Q_OBJECT
+private:
+    // Shows the category as Ctrl and its number does.
+    static void showCategory(Form1 &form, int category)
+    {
+        QTest::keyClick(namedChild<QWidget>(form, "Command10"), Qt::Key(Qt::Key_1 + category),
+                        Qt::ControlModifier);
+    }
+
+private Q_SLOTS:
+    // The music pane's view and the games pane's play a tone; the user had muted the games.
+    void hidingMutesEveryViewAndTheReturnRestoresWhatPlayed_data()
+    {
+        QTest::addColumn<bool>("notificationArea");
+        QTest::addColumn<QString>("hideBy");
+        QTest::addColumn<QString>("returnBy");
+        QTest::newRow("boss key, tray icon") << true << "F10"
+                                             << "icon";
+        QTest::newRow("program menu") << true << "menu"
+                                      << "menu";
+        QTest::newRow("boss key, minimised") << false << "F10"
+                                             << "bringBack";
+        QTest::newRow("boss key, back from the taskbar") << false << "F10"
+                                                         << "taskbar";
+    }
+    void hidingMutesEveryViewAndTheReturnRestoresWhatPlayed()
+    {
+        QFETCH(bool, notificationArea);
+        QFETCH(QString, hideBy);
+        QFETCH(QString, returnBy);
+        Form1Fixture fixture;
+        fixture.trayIcon.available = notificationArea;
+        fixture.vendorSite.serve("/music.html", soundPage.toByteArray());
+        fixture.dir.write(u"\\Data\\Games\\Game.html", soundPage.toByteArray());
+        Form1 &form = fixture.build();
+        WebView *music = namedChild<WebView>(form, "WebBrowser2");
+        WebView *games = namedChild<WebView>(form, "WebBrowser4");
+        // In place of the user's click on play.
+        for (WebView *view : {music, games})
+            view->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+        form.load();
+        QVERIFY(
+            waitUntil([&] { return music->page()->recentlyAudible() && games->page()->recentlyAudible(); }));
+        games->page()->setAudioMuted(true);
+        // Another window of the program, with a view of its own.
+        namedChild<QAction>(form, "cxsz")->trigger();
+        QPointer<WebView> settingsView;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<Form6 *>(window) && window->isVisible())
+                settingsView = namedChild<WebView>(*window, "WebBrowser1");
+        }
+        QVERIFY(settingsView && !settingsView->page()->isAudioMuted());
+        const QMap<QString, bool> before = mutedViews(form);
+        QCOMPARE(before.values().count(true), 1);
+
+        auto *yx = namedChild<QAction>(form, "yx");
+        if (hideBy == QLatin1String("menu"))
+            yx->trigger();
+        else
+            QTest::keyClick(&form, Qt::Key_F10);
+        QVERIFY(!form.isVisible() || form.isMinimized());
+        const QMap<QString, bool> away = mutedViews(form);
+        QCOMPARE(away.values().count(false), 0);
+        QVERIFY(settingsView->page()->isAudioMuted());
+        QVERIFY(waitForScript(music, "document.visibilityState", "hidden"));
+
+        if (returnBy == QLatin1String("icon"))
+            fixture.trayIcon.releaseLeft();
+        else if (returnBy == QLatin1String("menu"))
+            yx->trigger();
+        else if (returnBy == QLatin1String("bringBack"))
+            form.bringBack();
+        else
+            form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
+        QVERIFY(form.isVisible() && !form.isMinimized());
+        QCOMPARE(mutedViews(form), before);
+        // The menu's 显示程序 closes the settings dialog it may have opened.
+        QVERIFY(!settingsView || !settingsView->page()->isAudioMuted());
+        QVERIFY(music->page()->recentlyAudible());
+        QVERIFY(waitForScript(music, "document.visibilityState", "visible"));
+    }
+
+    // With the navigation pane shown after the music pane: the view of the shown tab is seen, the
+    // other tabs, the hidden panes and the counter view beside the window are not; the music pane
+    // goes on as seen.
+    void panesOutOfSightReportHidden_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("shown tab") << "WebBrowser1(1)"
+                                   << "visible";
+        QTest::newRow("music pane") << "WebBrowser2"
+                                    << "visible";
+        QTest::newRow("other tab") << "WebBrowser1(2)"
+                                   << "hidden";
+        QTest::newRow("vendor tab") << "WebBrowser1(0)"
+                                    << "hidden";
+        QTest::newRow("games pane") << "WebBrowser4"
+                                    << "hidden";
+        QTest::newRow("favourites pane") << "WebBrowser6"
+                                         << "hidden";
+        QTest::newRow("counter view") << "WebBrowser7"
+                                      << "hidden";
+    }
+    void panesOutOfSightReportHidden()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, state);
+        Form1Fixture fixture;
+        Form1 &form = fixture.build();
+        form.load();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        showCategory(form, 1);
+        showCategory(form, 0);
+        WebView *shown = namedChild<WebView>(form, view);
+        QVERIFY(waitForScript(shown, "document.readyState", "complete"));
+        QVERIFY(waitForScript(shown, "document.visibilityState", state));
+    }
+};
+
+VELBRIN_TEST_MAIN(TestForm1OutOfSight)
+#include "tst_form1_out_of_sight.moc"

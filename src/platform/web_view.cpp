@@ -4,6 +4,7 @@
 #include "platform/browser.h"
 #include "platform/services.h"
 #include "platform/web_page.h"
+#include "platform/web_view_keys.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,6 +35,7 @@ WebView::WebView(const Services &services, QWidget *parent)
 {
     setPage(m_page);
     connect(m_page, &QWebEnginePage::loadingChanged, this, &WebView::finishLoading);
+    new WebViewKeys(*this);
 }
 
 void WebView::Navigate(const QString &address)

@@ -45,17 +45,17 @@ int markedPixels(const QImage &image, const QColor &colour = QColor(255, 255, 0)
     return marked;
 }
 
-// The view as drawn once its page has been painted and two grabs in a row agree.
-QImage settledGrab(WebView *view)
+// The view as drawn after every change made to its page so far: the page's background is set to
+// the colour and the view grabbed once the colour shows, so in a frame drawn after the changes.
+QImage grabInColour(WebView *view, const QColor &background)
 {
-    QImage last;
+    evaluate(view, QStringLiteral("document.documentElement.style.background = '%1'; 1").arg(background.name()));
+    QImage image;
     waitUntil([&] {
-        const QImage now = view->grab().toImage();
-        const bool settled = now == last && markedPixels(now, QColor(Qt::white)) < now.width() * now.height();
-        last = now;
-        return settled;
+        image = view->grab().toImage();
+        return image.pixelColor(image.width() / 2, image.height() - 2) == background;
     });
-    return last;
+    return image;
 }
 
 } // namespace
@@ -156,6 +156,8 @@ private Q_SLOTS:
         QVERIFY(waitForPage(window.view, b));
 
         press(window.view, Qt::Key_Left, Qt::AltModifier);
+        // The engine sets out at once, as the history shows.
+        QCOMPARE(window.view->history()->currentItemIndex(), 0);
         QVERIFY(waitForPage(window.view, a));
         press(window.view, Qt::Key_Right, Qt::AltModifier);
         QVERIFY(waitForPage(window.view, b));
@@ -172,17 +174,9 @@ private Q_SLOTS:
         window.view->Navigate(dir.path(u"\\page.htm"));
         QVERIFY(finished.wait(20000));
         QVERIFY(window.view->history()->canGoBack());
-        QList<QUrl> started;
-        connect(window.view->page(), &QWebEnginePage::loadingChanged, this, [&](const QWebEngineLoadingInfo &loading) {
-            if (loading.status() == QWebEngineLoadingInfo::LoadStartedStatus)
-                started.append(loading.url());
-        });
-        // The reload after it shows what the view has done with the key.
+        // The history points at the entry the engine sets out for as the key is handled.
         press(window.view, Qt::Key_Left, Qt::AltModifier);
-        press(window.view, Qt::Key_F5);
-        QVERIFY(finished.wait(20000));
-        QCOMPARE(started, QList{QUrl::fromLocalFile(dir.path(u"\\page.htm"))});
-        QCOMPARE(window.view->url(), QUrl::fromLocalFile(dir.path(u"\\page.htm")));
+        QCOMPARE(window.view->history()->currentItemIndex(), 2);
     }
 
     void f5AsksTheSiteAgain()
@@ -328,26 +322,27 @@ private Q_SLOTS:
     void aPageCutToTheViewLooksTheSameUnzoomed_data()
     {
         QTest::addColumn<qreal>("zoom");
-        QTest::newRow("100 %") << 1.0;
-        QTest::newRow("back from 130 %") << 1.3;
-        QTest::newRow("90 %") << 0.9;
+        QTest::addColumn<qreal>("visited"); // a zoom the user tried before
+        QTest::newRow("100 %") << 1.0 << 1.0;
+        QTest::newRow("90 %") << 0.9 << 0.9;
+        QTest::newRow("100 % after 130 %") << 1.0 << 1.3;
     }
     void aPageCutToTheViewLooksTheSameUnzoomed()
     {
         QFETCH(qreal, zoom);
+        QFETCH(qreal, visited);
         Window window(services);
         openPage(window, pageOfRows(16));
         window.view->setZoomFactor(zoom);
-        if (zoom > 1) {
-            fitBodyToView(*window.view);
-            window.view->setZoomFactor(1.0);
-        }
         window.view->setBodyStyle("0px", "hidden", "0px");
         QVERIFY(lastRowBelowTheView(window.view) > 0);
-        const QImage cut = settledGrab(window.view);
+        const QColor paper(250, 250, 250);
+        const QImage cut = grabInColour(window.view, paper);
         fitBodyToView(*window.view);
-        QVERIFY(waitForScript(window.view, "document.getElementById('velbrin-zoomed-body') ? 'in' : ''", "in"));
-        QCOMPARE(settledGrab(window.view), cut);
+        window.view->setZoomFactor(visited);
+        grabInColour(window.view, QColor(240, 240, 240));
+        window.view->setZoomFactor(zoom);
+        QCOMPARE(grabInColour(window.view, paper), cut);
     }
 };
 

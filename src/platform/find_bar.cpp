@@ -13,7 +13,8 @@
 FindBar::FindBar(QWebEngineView &view)
     : QFrame(&view), m_view(view), FindText(new QLineEdit(this)), FindCount(new QLabel(this)),
       FindPrevious(new QPushButton(QStringLiteral("上一个"), this)),
-      FindNext(new QPushButton(QStringLiteral("下一个"), this)), FindClose(new QPushButton(QStringLiteral("关闭"), this))
+      FindNext(new QPushButton(QStringLiteral("下一个"), this)),
+      FindClose(new QPushButton(QStringLiteral("关闭"), this))
 {
     setObjectName(QStringLiteral("FindBar"));
     FindText->setObjectName(QStringLiteral("FindText"));
@@ -25,9 +26,9 @@ FindBar::FindBar(QWebEngineView &view)
     setAutoFillBackground(true);
 
     FindText->setPlaceholderText(QStringLiteral("查找"));
-    FindText->setMinimumWidth(FindText->fontMetrics().horizontalAdvance(QStringLiteral("查找查找查找查找查找")));
     // Wide enough for the usual counts, so that the bar keeps its size while the user types.
-    FindCount->setMinimumWidth(FindCount->fontMetrics().horizontalAdvance(QStringLiteral("第 000 个，共 000 个")));
+    FindCount->setMinimumWidth(
+        FindCount->fontMetrics().horizontalAdvance(QStringLiteral("第 00 个，共 00 个")));
     for (QPushButton *button : {FindPrevious, FindNext, FindClose})
         button->setFocusPolicy(Qt::NoFocus);
 
@@ -80,7 +81,8 @@ bool FindBar::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (enter)
-        find(key->modifiers() & Qt::ShiftModifier ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags());
+        find(key->modifiers() & Qt::ShiftModifier ? QWebEnginePage::FindBackward
+                                                  : QWebEnginePage::FindFlags());
     else
         dismiss();
     return true;
@@ -88,23 +90,25 @@ bool FindBar::eventFilter(QObject *watched, QEvent *event)
 
 void FindBar::find(QWebEnginePage::FindFlags flags)
 {
-    // The empty text ends the search and takes its highlight away.
+    // The empty text ends the search and takes its highlight away. A search overtaken by the next
+    // one, as while the user types, ends with no matches: only the last one is shown.
     const QString text = FindText->text();
     const int search = ++m_searches;
-    m_view.page()->findText(text, flags, [bar = QPointer(this), search](const QWebEngineFindTextResult &result) {
-        // A search overtaken by the next one, as while the user types, ends with no matches.
-        if (bar && search == bar->m_searches && bar->isVisible())
-            bar->showResult(result);
-    });
+    m_view.page()->findText(text, flags,
+                            [bar = QPointer(this), search](const QWebEngineFindTextResult &result) {
+                                if (bar && search == bar->m_searches && bar->isVisible())
+                                    bar->showResult(result);
+                            });
     if (text.isEmpty())
         FindCount->clear();
 }
 
 void FindBar::showResult(const QWebEngineFindTextResult &result)
 {
-    FindCount->setText(result.numberOfMatches() == 0
-                           ? QStringLiteral("无匹配")
-                           : QStringLiteral("第 %1 个，共 %2 个").arg(result.activeMatch()).arg(result.numberOfMatches()));
+    FindCount->setText(
+        result.numberOfMatches() == 0
+            ? QStringLiteral("无匹配")
+            : QStringLiteral("第 %1 个，共 %2 个").arg(result.activeMatch()).arg(result.numberOfMatches()));
     place();
 }
 

@@ -32,9 +32,9 @@ private:
 
     QWebEngineView &m_view;
     int m_searches = 0;
-    QLineEdit *FindText;        // 查找
-    QLabel *FindCount;          // 第 n 个，共 m 个
-    QPushButton *FindPrevious;  // 上一个
-    QPushButton *FindNext;      // 下一个
-    QPushButton *FindClose;     // 关闭
+    QLineEdit *FindText;       // 查找
+    QLabel *FindCount;         // 第 n 个，共 m 个
+    QPushButton *FindPrevious; // 上一个
+    QPushButton *FindNext;     // 下一个
+    QPushButton *FindClose;    // 关闭
 };

@@ -1,6 +1,7 @@
 #include "platform/page_adjustments.h"
 #include "platform/web_view.h"
 #include "support/fake_services.h"
+#include "support/form1_fixture.h"
 #include "support/local_http_server.h"
 #include "support/named_child.h"
 #include "support/stalled_http_server.h"
@@ -27,11 +28,19 @@ QByteArray pageOfRows(int count)
            "<p id=last style='height:20px;margin:0'>last</p></body></html>";
 }
 
-// How far the bottom of the last row lies below the view's bottom edge, in the page's pixels.
+// How far the bottom of the element lies below the view's bottom edge, in whole pixels of the page
+// (scrolled to the end, a zoomed page may stop a fraction of a pixel short).
+int belowTheView(WebView *view, const QString &element)
+{
+    return evaluate(
+               view,
+               QStringLiteral("Math.round(%1.getBoundingClientRect().bottom - innerHeight)").arg(element))
+        .toInt();
+}
+
 int lastRowBelowTheView(WebView *view)
 {
-    return evaluate(view, "Math.ceil(document.getElementById('last').getBoundingClientRect().bottom - innerHeight)")
-        .toInt();
+    return belowTheView(view, QStringLiteral("document.getElementById('last')"));
 }
 
 // Pixels of the colour, by default the one the engine marks the matches found with.
@@ -49,7 +58,8 @@ int markedPixels(const QImage &image, const QColor &colour = QColor(255, 255, 0)
 // the colour and the view grabbed once the colour shows, so in a frame drawn after the changes.
 QImage grabInColour(WebView *view, const QColor &background)
 {
-    evaluate(view, QStringLiteral("document.documentElement.style.background = '%1'; 1").arg(background.name()));
+    evaluate(view,
+             QStringLiteral("document.documentElement.style.background = '%1'; 1").arg(background.name()));
     QImage image;
     waitUntil([&] {
         image = view->grab().toImage();
@@ -64,17 +74,17 @@ class TestWebViewKeys : public QObject, FakeServices
 {
     Q_OBJECT
 private:
-    // A shown, active window with the view in its upper part and a second view below it; the
-    // first view has the focus.
+    // A shown, active window with the view in its upper part, as wide as a navigation tab's, and
+    // a second view below it; the first view has the focus.
     struct Window
     {
         explicit Window(const Services &services)
         {
-            frame.resize(320, 360);
+            frame.resize(505, 360);
             view = new WebView(services, &frame);
-            view->setGeometry(0, 0, 320, 260);
+            view->setGeometry(0, 0, 505, 260);
             other = new WebView(services, &frame);
-            other->setGeometry(0, 260, 320, 100);
+            other->setGeometry(0, 260, 505, 100);
             frame.show();
         }
         QWidget frame;
@@ -139,7 +149,8 @@ private Q_SLOTS:
         window.view->setZoomFactor(from);
         for (int n = 0; n < presses; ++n)
             press(window.view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QVERIFY2(qFuzzyCompare(window.view->zoomFactor(), to), qPrintable(QString::number(window.view->zoomFactor())));
+        QVERIFY2(qFuzzyCompare(window.view->zoomFactor(), to),
+                 qPrintable(QString::number(window.view->zoomFactor())));
         QCOMPARE(window.other->zoomFactor(), 1.0);
     }
 
@@ -222,8 +233,9 @@ private Q_SLOTS:
     void ctrlFFindsInThePage()
     {
         Window window(services);
-        openPage(window, "<html><body style='margin:8px;font-size:16px'>"
-                         "<p>apple pear apple</p><p>plum apple</p><p>apple</p><p>fig apple</p></body></html>");
+        openPage(window,
+                 "<html><body style='margin:8px;font-size:16px'>"
+                 "<p>apple pear apple</p><p>plum apple</p><p>apple</p><p>fig apple</p></body></html>");
         QVERIFY(!window.view->findChild<QWidget *>("FindBar"));
 
         press(window.view, Qt::Key_F, Qt::ControlModifier);
@@ -237,7 +249,8 @@ private Q_SLOTS:
         QCOMPARE(namedChild<QPushButton>(*bar, "FindNext")->text(), QStringLiteral("下一个"));
 
         QTest::keyClicks(text, "apple");
-        QVERIFY2(waitUntil([&] { return count->text() == QStringLiteral("第 1 个，共 5 个"); }), qPrintable(count->text()));
+        QVERIFY2(waitUntil([&] { return count->text() == QStringLiteral("第 1 个，共 5 个"); }),
+                 qPrintable(count->text()));
         QTest::keyClick(text, Qt::Key_Return);
         QVERIFY(waitUntil([&] { return count->text() == QStringLiteral("第 2 个，共 5 个"); }));
         QTest::keyClick(text, Qt::Key_Return, Qt::ShiftModifier);
@@ -247,15 +260,22 @@ private Q_SLOTS:
         QTest::mouseClick(namedChild<QPushButton>(*bar, "FindNext"), Qt::LeftButton);
         QVERIFY(waitUntil([&] { return count->text() == QStringLiteral("第 1 个，共 5 个"); }));
 
-        // The bar sits in the view's top right corner, whole, the count not cut off, and the
-        // matches are marked in the page.
+        // The bar sits in the view's top right corner, its controls side by side within it, the
+        // count not cut off, and the matches are marked in the page.
         QCOMPARE(bar->geometry().topRight(), QPoint(window.view->width() - 1, 0));
         QVERIFY(bar->x() >= 0);
-        QVERIFY(count->width() >= count->sizeHint().width());
+        QRect left;
+        for (const char *name : {"FindText", "FindCount", "FindPrevious", "FindNext", "FindClose"}) {
+            const QRect control = namedChild<QWidget>(*bar, name)->geometry();
+            QVERIFY2(bar->rect().contains(control) && control.left() > left.right(), name);
+            left = control;
+        }
+        QVERIFY(count->width() >= count->fontMetrics().horizontalAdvance(count->text()));
         QVERIFY(waitUntil([&] { return markedPixels(window.view->grab().toImage()) > 0; }));
         const QImage seen = window.view->grab().toImage();
         const qreal ratio = seen.devicePixelRatio();
-        const QRect barPixels((QPointF(bar->pos()) * ratio).toPoint(), (QSizeF(bar->size()) * ratio).toSize());
+        const QRect barPixels((QPointF(bar->pos()) * ratio).toPoint(),
+                              (QSizeF(bar->size()) * ratio).toSize());
         QCOMPARE(seen.copy(barPixels), bar->grab().toImage().convertToFormat(seen.format()));
 
         QTest::keyClicks(text, "x");
@@ -315,6 +335,26 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return lastRowBelowTheView(window.view) > 0; }));
         press(window.view, Qt::Key_End);
         QVERIFY(waitUntil([&] { return lastRowBelowTheView(window.view) <= 0; }));
+    }
+
+    // The first navigation tab at 130 % scrolls down to its last row of links.
+    void theFirstNavigationTabZoomedInScrollsToItsLastRow()
+    {
+        Form1Fixture fixture;
+        Form1 &form = fixture.build();
+        form.load();
+        WebView *tab = namedChild<WebView>(form, "WebBrowser1(1)");
+        QVERIFY(waitForPage(tab, QUrl::fromLocalFile(fixture.dir.path(u"\\Data\\Nav1\\DH1.htm"))));
+        const QString lastRow = QStringLiteral("document.querySelector('.wrap').lastElementChild");
+        QVERIFY(belowTheView(tab, lastRow) <= 0);
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        tab->focusProxy()->setFocus();
+        for (int n = 0; n < 3; ++n)
+            press(tab, Qt::Key_Equal, Qt::ControlModifier);
+        QVERIFY(waitUntil([&] { return belowTheView(tab, lastRow) > 0; }));
+        press(tab, Qt::Key_End);
+        QVERIFY(waitUntil([&] { return belowTheView(tab, lastRow) <= 0; }));
     }
 
     // At 100 % and below a page cut to its view is drawn as it was before it learnt to scroll when

@@ -3,7 +3,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-StalledHttpServer::StalledHttpServer(const QByteArray &firstPart) : m_firstPart(firstPart), m_server(new QTcpServer)
+StalledHttpServer::StalledHttpServer(const QByteArray &firstPart)
+    : m_firstPart(firstPart), m_server(new QTcpServer)
 {
     m_server->listen(QHostAddress::LocalHost, 0);
     m_port = m_server->serverPort();

@@ -154,7 +154,10 @@ private Q_SLOTS:
         QCOMPARE(window.other->zoomFactor(), 1.0);
     }
 
-    void altLeftAndAltRightGoBackAndForward()
+    // Back and forward go through the pages the view showed, except the blank page, where the
+    // program parks a view between its pages (the TV pane between visits). The engine sets out for
+    // an entry as the key is handled, and the history shows the entry at once.
+    void altLeftAndAltRightGoBackAndForwardPastTheBlankPage()
     {
         LocalHttpServer site;
         site.serve("/a.html", "<html><body>a</body></html>");
@@ -162,32 +165,21 @@ private Q_SLOTS:
         const QUrl a(site.baseUrl() + "a.html");
         const QUrl b(site.baseUrl() + "b.html");
         Window window(services);
-        open(window, a.toString());
+        open(window, QString());
+        window.view->Navigate(a.toString());
+        QVERIFY(waitForPage(window.view, a));
         window.view->Navigate(b.toString());
         QVERIFY(waitForPage(window.view, b));
+        QCOMPARE(window.view->history()->count(), 3);
 
         press(window.view, Qt::Key_Left, Qt::AltModifier);
-        // The engine sets out at once, as the history shows.
-        QCOMPARE(window.view->history()->currentItemIndex(), 0);
+        QCOMPARE(window.view->history()->currentItemIndex(), 1);
         QVERIFY(waitForPage(window.view, a));
-        press(window.view, Qt::Key_Right, Qt::AltModifier);
-        QVERIFY(waitForPage(window.view, b));
-    }
-
-    // The program parks a view on the blank page between its pages; Back does not return there.
-    void altLeftDoesNotGoBackToTheBlankPage()
-    {
-        Window window(services);
-        openPage(window, "<html><body>x</body></html>");
-        QSignalSpy finished(window.view, &WebView::DocumentComplete);
-        window.view->Navigate(QString());
-        QVERIFY(finished.wait(20000));
-        window.view->Navigate(dir.path(u"\\page.htm"));
-        QVERIFY(finished.wait(20000));
-        QVERIFY(window.view->history()->canGoBack());
-        // The history points at the entry the engine sets out for as the key is handled.
         press(window.view, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(window.view->history()->currentItemIndex(), 1);
+        press(window.view, Qt::Key_Right, Qt::AltModifier);
         QCOMPARE(window.view->history()->currentItemIndex(), 2);
+        QVERIFY(waitForPage(window.view, b));
     }
 
     void f5AsksTheSiteAgain()

@@ -6,6 +6,7 @@
 #include "platform/page_sight.h"
 #include "platform/services.h"
 #include "platform/web_page.h"
+#include "platform/web_view_keys.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -38,6 +39,7 @@ WebView::WebView(const Services &services, QWidget *parent)
     setPage(m_page);
     m_sight = new PageSight(*this);
     connect(m_page, &QWebEnginePage::loadingChanged, this, &WebView::finishLoading);
+    new WebViewKeys(*this);
 }
 
 void WebView::Navigate(const QString &address)

@@ -16,6 +16,8 @@ constexpr std::array<SettingKey, SettingsFile::ColourCount> Colours{{
 }};
 // Versions that do not know the key pass it by.
 constexpr SettingKey SearchEngine{InformationSection, u"搜索引擎", u"4"};
+constexpr SettingKey MissedReminders{InformationSection, u"补报错过的提醒", u"是"};
+constexpr SettingKey StoredMissedReminders{InformationSection, MissedReminders.key, u""};
 
 constexpr char16_t UpdateCheckOn[] = u"是";
 constexpr char16_t UpdateCheckOff[] = u"否";
@@ -34,6 +36,11 @@ QString SettingsFile::colour(Colour colour) const
     return Colours[size_t(colour)].read(m_file);
 }
 
+bool SettingsFile::missedReminders() const
+{
+    return !MissedReminders.read(m_file).contains(QStringView(UpdateCheckOff));
+}
+
 QString SettingsFile::searchEngine() const
 {
     return SearchEngine.read(m_file);
@@ -50,7 +57,13 @@ QList<ProfileEntry> SettingsFile::entries(const DialogValues &values)
 
 WriteResult SettingsFile::write(const DialogValues &values) const
 {
-    return ProfileWriteMany(entries(values), m_path, File.kind);
+    QList<ProfileEntry> written = entries(values);
+    // The switch goes into the file once it is turned off, so that a file of the defaults stays as
+    // an older version wrote it.
+    if (!values.missedReminders || !StoredMissedReminders.read(m_file).isEmpty())
+        written.append(
+            MissedReminders.entry(QString::fromUtf16(values.missedReminders ? UpdateCheckOn : UpdateCheckOff)));
+    return ProfileWriteMany(written, m_path, File.kind);
 }
 
 WriteResult SettingsFile::writeSearchEngine(int index) const

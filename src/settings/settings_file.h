@@ -35,6 +35,7 @@ public:
     {
         bool updateCheck = false;
         std::array<int, ColourCount> colours{}; // by Colour
+        bool missedReminders = true;
     };
 
     // Reads the file once, as readGbkFile reads a settings file.
@@ -48,12 +49,16 @@ public:
     bool updateCheck() const;
     // The stored text of a colour shift, "0" when missing.
     QString colour(Colour colour) const;
+    // 补报错过的提醒: the reminders missed while the program was not running pop up at its start;
+    // on unless it holds 否.
+    bool missedReminders() const;
     // 搜索引擎, the engine chosen last, by its place in the list: "4" (淘宝) when missing.
     QString searchEngine() const;
 
     // 检测更新 as 是 or 否, then 颜色, 色调 and 亮度 in plain decimal: what write() stores, in its order.
     static QList<ProfileEntry> entries(const DialogValues &values);
-    // entries(values) in one write of the file.
+    // entries(values) in one write of the file, then 补报错过的提醒 as 是 or 否 when it is off or
+    // was stored before.
     WriteResult write(const DialogValues &values) const;
     // 搜索引擎 alone, the place in plain decimal.
     WriteResult writeSearchEngine(int index) const;

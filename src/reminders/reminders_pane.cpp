@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 using PaneGeometry::twips;
 
 namespace {
@@ -336,13 +338,19 @@ void RemindersPane::reportMissed(const QList<ReminderList::Id> &ids)
 {
     const QDateTime now = m_clock.now();
     if (m_reportMissed) {
-        QString text = QStringLiteral("以下提醒在程序未运行时已到时间：");
+        // In the order their times came, each with the time its pop-up would have shown.
+        QList<std::pair<QDateTime, QString>> lines;
         for (const ReminderList::Id id : ids) {
             const ReminderRow &row = *m_list.find(id);
             const QDateTime due = row.dueMoment();
-            const QString &time = row.snooze && !(due.isValid() && due <= now) ? row.snooze->time : row.sj1;
-            text += QStringLiteral("\n[%1] %2").arg(time, row.ts1);
+            const bool byTime = due.isValid() && due <= now;
+            lines.append({byTime ? due : row.snooze->due,
+                          QStringLiteral("\n[%1] %2").arg(byTime ? row.sj1 : row.snooze->time, row.ts1)});
         }
+        std::stable_sort(lines.begin(), lines.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        QString text = QStringLiteral("以下提醒在程序未运行时已到时间：");
+        for (const auto &line : lines)
+            text += line.second;
         m_messages.information(text, AlarmTitle);
     }
     for (const ReminderList::Id id : ids) {

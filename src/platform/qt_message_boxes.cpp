@@ -1,8 +1,8 @@
 #include "platform/qt_message_boxes.h"
 
-#include <QPushButton>
 #include <QEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {

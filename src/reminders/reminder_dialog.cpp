@@ -86,7 +86,8 @@ ReminderDialog::ReminderDialog(Purpose purpose, MessageBoxes &messages, const Cl
     Combo3 = named(new QComboBox(Frame1), "Combo3");
     Combo3->addItems(ReminderRepeat::captions());
     Combo3->setGeometry(62, 208, 141, 22);
-    Combo3->setToolTip(QStringLiteral("每周在所选日期的星期几提醒，每月在所选日期的那一天提醒（没有这一天的月份在最后一天）"));
+    Combo3->setToolTip(QStringLiteral(
+        "每周在所选日期的星期几提醒，每月在所选日期的那一天提醒（没有这一天的月份在最后一天）"));
 
     Frame2 = named(new QGroupBox(QStringLiteral("设定时间"), this), "Frame2");
     Frame2->setGeometry(240, 16, 217, 73);
@@ -196,7 +197,8 @@ void ReminderDialog::confirm()
     }
     const bool creating = m_purpose == Purpose::New;
     const QString note = Text4->text();
-    ReminderRow row{QString(), timeText(), Text3->toPlainText(), note.isEmpty() ? QStringLiteral("暂无") : note};
+    ReminderRow row{QString(), timeText(), Text3->toPlainText(),
+                    note.isEmpty() ? QStringLiteral("暂无") : note};
     // A reminder comes due in the first second of its minute only: once that has begun it never
     // pops up. A reminder being modified is asked about only when its time was moved.
     const QDateTime due = row.dueMoment();
@@ -207,8 +209,8 @@ void ReminderDialog::confirm()
             first = repeat.nextAfter(first, m_clock.now());
         row.sj1 = ReminderRow::clockText(first);
     } else if (row.sj1 != m_filledTime && due.isValid() && due <= m_clock.now() &&
-        !m_messages.askYesNo(creating ? QStringLiteral("提醒时间已经过去，仍要创建吗？")
-                                      : QStringLiteral("提醒时间已经过去，仍要修改吗？")))
+               !m_messages.askYesNo(creating ? QStringLiteral("提醒时间已经过去，仍要创建吗？")
+                                             : QStringLiteral("提醒时间已经过去，仍要修改吗？")))
         return;
     Q_EMIT confirmed(row);
     if (!creating || Check1->isChecked())

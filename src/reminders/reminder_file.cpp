@@ -215,7 +215,11 @@ ReminderFile::Loaded ReminderFile::load()
             loaded.snooze = snoozeOf(GbkCodec::decode(*row[SnoozeSlot]), loaded);
         rows.append(loaded);
     }
-    return {rows, Loaded::Problem::None, {}, read.lostCharacters, momentOf(counts.value(CountSection, CheckedKey))};
+    return {rows,
+            Loaded::Problem::None,
+            {},
+            read.lostCharacters,
+            momentOf(counts.value(CountSection, CheckedKey))};
 }
 
 ReminderFile::Loaded ReminderFile::withheld(Loaded::Problem problem, const QString &reason)

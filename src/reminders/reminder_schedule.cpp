@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-ReminderSchedule::ReminderSchedule(const ReminderList &list, const Clock &clock, Alarm alarm, Alarm snoozeAlarm,
-                                   Missed missed)
+ReminderSchedule::ReminderSchedule(const ReminderList &list, const Clock &clock, Alarm alarm,
+                                   Alarm snoozeAlarm, Missed missed)
     : m_list(list), m_clock(clock), m_alarm(std::move(alarm)), m_snoozeAlarm(std::move(snoozeAlarm)),
       m_missed(std::move(missed))
 {

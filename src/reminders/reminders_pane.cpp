@@ -44,7 +44,8 @@ QDateTime wholeSecond(const QDateTime &moment)
 
 RemindersPane::RemindersPane(const Services &services, QWidget *parent)
     : QWidget(parent), m_messages(services.messages), m_clock(services.clock),
-      m_file(services.appDir.path(ReminderFile::File)), m_settingsPath(services.appDir.path(SettingsFile::File)),
+      m_file(services.appDir.path(ReminderFile::File)),
+      m_settingsPath(services.appDir.path(SettingsFile::File)),
       m_schedule(
           m_list, services.clock, [this](ReminderList::Id id, const ReminderRow &row) { alarm(id, row); },
           [this](ReminderList::Id id, const ReminderRow &row) { snoozeAlarm(id, row); },
@@ -324,7 +325,8 @@ void RemindersPane::popUp(ReminderList::Id id, const ReminderRow &row, const QSt
     if (fromSnooze)
         after.snooze.reset();
     if (choice > 0) {
-        after.snooze = ReminderRow::Snooze{wholeSecond(m_clock.now()).addSecs(60 * SnoozeMinutes[choice - 1]), time};
+        after.snooze =
+            ReminderRow::Snooze{wholeSecond(m_clock.now()).addSecs(60 * SnoozeMinutes[choice - 1]), time};
     } else if (!after.repeat.repeats() && Check1->isChecked()) {
         // Check1 is read once the pop-up closes.
         m_list.remove(id);
@@ -347,7 +349,8 @@ void RemindersPane::reportMissed(const QList<ReminderList::Id> &ids)
             lines.append({byTime ? due : row.snooze->due,
                           QStringLiteral("\n[%1] %2").arg(byTime ? row.sj1 : row.snooze->time, row.ts1)});
         }
-        std::stable_sort(lines.begin(), lines.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        std::stable_sort(lines.begin(), lines.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
         QString text = QStringLiteral("以下提醒在程序未运行时已到时间：");
         for (const auto &line : lines)
             text += line.second;

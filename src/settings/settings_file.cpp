@@ -61,8 +61,8 @@ WriteResult SettingsFile::write(const DialogValues &values) const
     // The switch goes into the file once it is turned off, so that a file of the defaults stays as
     // an older version wrote it.
     if (!values.missedReminders || !StoredMissedReminders.read(m_file).isEmpty())
-        written.append(
-            MissedReminders.entry(QString::fromUtf16(values.missedReminders ? UpdateCheckOn : UpdateCheckOff)));
+        written.append(MissedReminders.entry(
+            QString::fromUtf16(values.missedReminders ? UpdateCheckOn : UpdateCheckOff)));
     return ProfileWriteMany(written, m_path, File.kind);
 }
 

@@ -53,11 +53,11 @@ inline QByteArray checkedKey(const QByteArray &value)
     return "\xC9\xCF\xB4\xCE\xBC\xEC\xB2\xE9=" + value + "\r\n";
 }
 
-inline const QByteArray Daily = "\xC3\xBF\xCC\xEC";        // 每天
-inline const QByteArray Monthly = "\xC3\xBF\xD4\xC2";      // 每月
+inline const QByteArray Daily = "\xC3\xBF\xCC\xEC";            // 每天
+inline const QByteArray Monthly = "\xC3\xBF\xD4\xC2";          // 每月
 inline const QByteArray Workdays = "\xB9\xA4\xD7\xF7\xC8\xD5"; // 工作日
-inline const QByteArray Weekly = "\xC3\xBF\xD6\xDC";       // 每周
-inline const QByteArray Meet = "\xBF\xAA\xBB\xE1";         // 开会
+inline const QByteArray Weekly = "\xC3\xBF\xD6\xDC";           // 每周
+inline const QByteArray Meet = "\xBF\xAA\xBB\xE1";             // 开会
 
 // 会议马上开始!准备出发
 inline const QByteArray Meeting =

@@ -73,12 +73,13 @@ private Q_SLOTS:
                         others.append(button->text());
                 }
                 const QList<QAbstractButton *> buttons = box->buttons();
-                seen.append(box->windowTitle() + u'|' + box->text() + u'|' +
-                            (box->textFormat() == Qt::PlainText ? u"plain"_s : u"guessed"_s) + u'|' +
-                            (box->icon() == QMessageBox::Information ? u"information"_s : u"other"_s) + u'|' +
-                            QString::number(buttons.size()) +
-                            (box->button(QMessageBox::Ok) ? u" OK"_s : QString()) + u'|' + others.join(u',') +
-                            (box->defaultButton() == box->button(QMessageBox::Ok) ? u"|OK default"_s : QString()));
+                seen.append(
+                    box->windowTitle() + u'|' + box->text() + u'|' +
+                    (box->textFormat() == Qt::PlainText ? u"plain"_s : u"guessed"_s) + u'|' +
+                    (box->icon() == QMessageBox::Information ? u"information"_s : u"other"_s) + u'|' +
+                    QString::number(buttons.size()) + (box->button(QMessageBox::Ok) ? u" OK"_s : QString()) +
+                    u'|' + others.join(u',') +
+                    (box->defaultButton() == box->button(QMessageBox::Ok) ? u"|OK default"_s : QString()));
                 // Over the first box, the next second comes: its tick was armed for 5 ms ahead.
                 if (seen.size() == 1)
                     clock.set(at(9, 5, 1, 0));

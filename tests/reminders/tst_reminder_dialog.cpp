@@ -479,19 +479,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sj1");
         QTest::addColumn<ReminderRepeat>("rule");
         using Kind = ReminderRepeat::Kind;
-        QTest::newRow("不重复") << u"不重复"_s << QDate() << QString() << u"2013-05-24 9:06:00"_s << ReminderRepeat();
+        QTest::newRow("不重复") << u"不重复"_s << QDate() << QString() << u"2013-05-24 9:06:00"_s
+                                << ReminderRepeat();
         QTest::newRow("每天") << u"每天"_s << QDate() << QString() << u"2013-05-24 9:06:00"_s
-                            << ReminderRepeat{Kind::Daily};
-        QTest::newRow("每天, a minute already past") << u"每天"_s << QDate() << u"4"_s << u"2013-05-25 9:04:00"_s
-                                                 << ReminderRepeat{Kind::Daily};
+                              << ReminderRepeat{Kind::Daily};
+        QTest::newRow("每天, a minute already past")
+            << u"每天"_s << QDate() << u"4"_s << u"2013-05-25 9:04:00"_s << ReminderRepeat{Kind::Daily};
         QTest::newRow("工作日 from a Saturday") << u"工作日"_s << QDate(2013, 5, 25) << QString()
-                                            << u"2013-05-27 9:06:00"_s << ReminderRepeat{Kind::Workdays};
-        QTest::newRow("每周 from a Wednesday past") << u"每周"_s << QDate(2013, 5, 22) << QString()
-                                                << u"2013-05-29 9:06:00"_s << ReminderRepeat{Kind::Weekly};
-        QTest::newRow("每月 on the 31st") << u"每月"_s << QDate(2013, 5, 31) << QString() << u"2013-05-31 9:06:00"_s
-                                       << ReminderRepeat{Kind::Monthly, 31};
-        QTest::newRow("每月 from the 23rd past") << u"每月"_s << QDate(2013, 5, 23) << QString()
-                                             << u"2013-06-23 9:06:00"_s << ReminderRepeat{Kind::Monthly, 23};
+                                                << u"2013-05-27 9:06:00"_s << ReminderRepeat{Kind::Workdays};
+        QTest::newRow("每周 from a Wednesday past")
+            << u"每周"_s << QDate(2013, 5, 22) << QString() << u"2013-05-29 9:06:00"_s
+            << ReminderRepeat{Kind::Weekly};
+        QTest::newRow("每月 on the 31st") << u"每月"_s << QDate(2013, 5, 31) << QString()
+                                          << u"2013-05-31 9:06:00"_s << ReminderRepeat{Kind::Monthly, 31};
+        QTest::newRow("每月 from the 23rd past")
+            << u"每月"_s << QDate(2013, 5, 23) << QString() << u"2013-06-23 9:06:00"_s
+            << ReminderRepeat{Kind::Monthly, 23};
     }
     void repeatChoice()
     {
@@ -539,9 +542,10 @@ private Q_SLOTS:
         DialogFixture fixture(purpose);
         QVERIFY(QTest::qWaitForWindowExposed(&fixture.dialog));
         const ReminderDialog &dialog = fixture.dialog;
-        const QList<QWidget *> frames = {namedChild<QGroupBox>(dialog, "Frame1"), namedChild<QGroupBox>(dialog, "Frame2"),
-                                         namedChild<QGroupBox>(dialog, "Frame3"), namedChild<QGroupBox>(dialog, "Frame4"),
-                                         namedChild<QPushButton>(dialog, "Command1")};
+        const QList<QWidget *> frames = {
+            namedChild<QGroupBox>(dialog, "Frame1"), namedChild<QGroupBox>(dialog, "Frame2"),
+            namedChild<QGroupBox>(dialog, "Frame3"), namedChild<QGroupBox>(dialog, "Frame4"),
+            namedChild<QPushButton>(dialog, "Command1")};
         for (QWidget *frame : frames) {
             QVERIFY2(dialog.rect().contains(frame->geometry()), qPrintable(frame->objectName()));
             for (QWidget *other : frames) {
@@ -577,8 +581,8 @@ private Q_SLOTS:
         QCOMPARE(Combo3->height(), box(dialog, "Combo1")->height());
         QStyleOptionComboBox option;
         option.initFrom(Combo3);
-        const QRect field =
-            Combo3->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, Combo3);
+        const QRect field = Combo3->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                            QStyle::SC_ComboBoxEditField, Combo3);
         QVERIFY(field.height() >= Combo3->fontMetrics().height());
         QVERIFY(Label5->sizeHint().height() <= Label5->height());
         const QImage shot = frames[0]->grab().toImage();

@@ -60,10 +60,13 @@ QList<QByteArray> strayLines(const QByteArray &file)
 // 开会 every day at 9:05, next on 25 May, and 开会 once at 9:05 on 24 May, put off until 9:10.
 const ReminderRow DailyRow{QStringLiteral("2"), QStringLiteral("2013-05-25 9:05:00"), QStringLiteral("开会"),
                            QStringLiteral("暂无"), ReminderRepeat{ReminderRepeat::Kind::Daily}};
-const ReminderRow SnoozedRow{QStringLiteral("1"), QStringLiteral("2013-05-24 9:05:00"), QStringLiteral("开会"),
-                             QStringLiteral("暂无"), ReminderRepeat(),
-                             ReminderRow::Snooze{QDateTime(QDate(2013, 5, 24), QTime(9, 10)),
-                                                 QStringLiteral("2013-05-24 9:05:00")}};
+const ReminderRow SnoozedRow{
+    QStringLiteral("1"),
+    QStringLiteral("2013-05-24 9:05:00"),
+    QStringLiteral("开会"),
+    QStringLiteral("暂无"),
+    ReminderRepeat(),
+    ReminderRow::Snooze{QDateTime(QDate(2013, 5, 24), QTime(9, 10)), QStringLiteral("2013-05-24 9:05:00")}};
 const QDateTime CheckedUpTo(QDate(2013, 5, 24), QTime(9, 5, 37));
 
 // DailyRow and SnoozedRow as the program writes them, checked up to 9:05:37.
@@ -128,25 +131,27 @@ private Q_SLOTS:
         using Kind = ReminderRepeat::Kind;
         const QByteArray time = "2013-05-25 9:05:00";
         QTest::newRow("每天") << repeatKey(Daily + "|" + time) << ReminderRepeat{Kind::Daily} << QString();
-        QTest::newRow("工作日") << repeatKey(Workdays + "|" + time) << ReminderRepeat{Kind::Workdays} << QString();
+        QTest::newRow("工作日") << repeatKey(Workdays + "|" + time) << ReminderRepeat{Kind::Workdays}
+                                << QString();
         QTest::newRow("每周") << repeatKey(Weekly + "|" + time) << ReminderRepeat{Kind::Weekly} << QString();
         QTest::newRow("每月31") << repeatKey(Monthly + "31|" + time) << ReminderRepeat{Kind::Monthly, 31}
-                               << QString();
+                                << QString();
         QTest::newRow("the rule of another row's time")
             << repeatKey(Daily + "|2013-05-24 9:05:00") << ReminderRepeat() << QString();
         QTest::newRow("no time beside the rule") << repeatKey(Daily) << ReminderRepeat() << QString();
         QTest::newRow("emptied") << repeatKey("") << ReminderRepeat() << QString();
         QTest::newRow("no rule") << repeatKey("x|" + time) << ReminderRepeat() << QString();
-        QTest::newRow("a snooze of this time") << snoozeKey("2013-05-25 9:10:00|" + time) << ReminderRepeat()
-                                               << u"2013-05-25 9:05:00"_s;
+        QTest::newRow("a snooze of this time")
+            << snoozeKey("2013-05-25 9:10:00|" + time) << ReminderRepeat() << u"2013-05-25 9:05:00"_s;
         QTest::newRow("a snooze of another time")
             << snoozeKey("2013-05-25 9:10:00|2013-05-24 9:05:00") << ReminderRepeat() << QString();
         QTest::newRow("a snooze of the last time of a repeating row")
             << repeatKey(Daily + "|" + time) + snoozeKey("2013-05-24 9:10:00|2013-05-24 9:05:00")
             << ReminderRepeat{Kind::Daily} << u"2013-05-24 9:05:00"_s;
-        QTest::newRow("a snooze without its second") << snoozeKey("9:10|" + time) << ReminderRepeat() << QString();
-        QTest::newRow("a snooze with nothing shown") << snoozeKey("2013-05-25 9:10:00") << ReminderRepeat()
-                                                     << QString();
+        QTest::newRow("a snooze without its second")
+            << snoozeKey("9:10|" + time) << ReminderRepeat() << QString();
+        QTest::newRow("a snooze with nothing shown")
+            << snoozeKey("2013-05-25 9:10:00") << ReminderRepeat() << QString();
     }
     void newKeysCountOnlyBesideTheirRow()
     {

@@ -31,13 +31,13 @@ private Q_SLOTS:
         const QDateTime friday = at(2013, 5, 24);
         const QDateTime popped = friday.addSecs(1);
         QTest::newRow("每天") << ReminderRepeat{Kind::Daily} << friday << popped << at(2013, 5, 25);
-        QTest::newRow("工作日: Friday to Monday") << ReminderRepeat{Kind::Workdays} << friday << popped
-                                              << at(2013, 5, 27);
+        QTest::newRow("工作日: Friday to Monday")
+            << ReminderRepeat{Kind::Workdays} << friday << popped << at(2013, 5, 27);
         QTest::newRow("工作日: Monday to Tuesday")
             << ReminderRepeat{Kind::Workdays} << at(2013, 5, 27) << at(2013, 5, 27, 9, 6) << at(2013, 5, 28);
         QTest::newRow("每周") << ReminderRepeat{Kind::Weekly} << friday << popped << at(2013, 5, 31);
-        QTest::newRow("每月 on the 24th") << ReminderRepeat::of(Kind::Monthly, friday.date()) << friday << popped
-                                       << at(2013, 6, 24);
+        QTest::newRow("每月 on the 24th")
+            << ReminderRepeat::of(Kind::Monthly, friday.date()) << friday << popped << at(2013, 6, 24);
         QTest::newRow("每月 31: into February, the last day")
             << ReminderRepeat{Kind::Monthly, 31} << at(2013, 1, 31) << at(2013, 1, 31, 10) << at(2013, 2, 28);
         QTest::newRow("每月 31: out of February, the 31st again")
@@ -46,11 +46,11 @@ private Q_SLOTS:
             << ReminderRepeat{Kind::Monthly, 31} << at(2013, 3, 31) << at(2013, 3, 31, 10) << at(2013, 4, 30);
         QTest::newRow("每月 30: February of a leap year")
             << ReminderRepeat{Kind::Monthly, 30} << at(2016, 1, 30) << at(2016, 1, 30, 10) << at(2016, 2, 29);
-        QTest::newRow("每月: December into January")
-            << ReminderRepeat{Kind::Monthly, 15} << at(2013, 12, 15) << at(2013, 12, 15, 10) << at(2014, 1, 15);
+        QTest::newRow("每月: December into January") << ReminderRepeat{Kind::Monthly, 15} << at(2013, 12, 15)
+                                                     << at(2013, 12, 15, 10) << at(2014, 1, 15);
         // Missed for a while: the first time still to come, not the one after the missed one.
-        QTest::newRow("每天, ten days away") << ReminderRepeat{Kind::Daily} << friday << at(2013, 6, 3, 12)
-                                          << at(2013, 6, 4);
+        QTest::newRow("每天, ten days away")
+            << ReminderRepeat{Kind::Daily} << friday << at(2013, 6, 3, 12) << at(2013, 6, 4);
         QTest::newRow("每天, back before its time of day")
             << ReminderRepeat{Kind::Daily} << friday << at(2013, 6, 3, 8) << at(2013, 6, 3);
         QTest::newRow("工作日, back on a Saturday")
@@ -76,16 +76,17 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("from");
         QTest::addColumn<QDateTime>("first");
         QTest::newRow("每天") << ReminderRepeat{Kind::Daily} << at(2013, 5, 25) << at(2013, 5, 25);
-        QTest::newRow("工作日 from a Saturday") << ReminderRepeat{Kind::Workdays} << at(2013, 5, 25)
-                                            << at(2013, 5, 27);
-        QTest::newRow("工作日 from a Wednesday") << ReminderRepeat{Kind::Workdays} << at(2013, 5, 22)
-                                             << at(2013, 5, 22);
+        QTest::newRow("工作日 from a Saturday")
+            << ReminderRepeat{Kind::Workdays} << at(2013, 5, 25) << at(2013, 5, 27);
+        QTest::newRow("工作日 from a Wednesday")
+            << ReminderRepeat{Kind::Workdays} << at(2013, 5, 22) << at(2013, 5, 22);
         QTest::newRow("每周") << ReminderRepeat{Kind::Weekly} << at(2013, 5, 25) << at(2013, 5, 25);
-        QTest::newRow("每月 chosen on the 31st") << ReminderRepeat::of(Kind::Monthly, QDate(2013, 1, 31))
-                                              << at(2013, 1, 31) << at(2013, 1, 31);
+        QTest::newRow("每月 chosen on the 31st")
+            << ReminderRepeat::of(Kind::Monthly, QDate(2013, 1, 31)) << at(2013, 1, 31) << at(2013, 1, 31);
         QTest::newRow("每月 31 from the 5th of April")
             << ReminderRepeat{Kind::Monthly, 31} << at(2013, 4, 5) << at(2013, 4, 30);
-        QTest::newRow("每月 3 from the 5th") << ReminderRepeat{Kind::Monthly, 3} << at(2013, 4, 5) << at(2013, 5, 3);
+        QTest::newRow("每月 3 from the 5th")
+            << ReminderRepeat{Kind::Monthly, 3} << at(2013, 4, 5) << at(2013, 5, 3);
     }
     void firstFrom()
     {
@@ -105,8 +106,8 @@ private Q_SLOTS:
         QTest::newRow("每周") << u"每周"_s << std::optional(ReminderRepeat{Kind::Weekly});
         QTest::newRow("每月1") << u"每月1"_s << std::optional(ReminderRepeat{Kind::Monthly, 1});
         QTest::newRow("每月31") << u"每月31"_s << std::optional(ReminderRepeat{Kind::Monthly, 31});
-        for (const QString &wrong : {u"不重复"_s, u"每月"_s, u"每月0"_s, u"每月32"_s, u"每月01"_s, u"每月+5"_s,
-                                     u"每天 "_s, u"每年"_s, QString()})
+        for (const QString &wrong : {u"不重复"_s, u"每月"_s, u"每月0"_s, u"每月32"_s, u"每月01"_s,
+                                     u"每月+5"_s, u"每天 "_s, u"每年"_s, QString()})
             QTest::newRow(qPrintable(u"not a rule: \"%1\""_s.arg(wrong))) << wrong << none;
     }
     void storedText()
@@ -120,7 +121,8 @@ private Q_SLOTS:
 
     void captionsAreTheDialogsChoices()
     {
-        QCOMPARE(ReminderRepeat::captions(), QStringList({u"不重复"_s, u"每天"_s, u"工作日"_s, u"每周"_s, u"每月"_s}));
+        QCOMPARE(ReminderRepeat::captions(),
+                 QStringList({u"不重复"_s, u"每天"_s, u"工作日"_s, u"每周"_s, u"每月"_s}));
         QVERIFY(!ReminderRepeat().repeats());
     }
 };

@@ -233,17 +233,19 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("now");
         QTest::addColumn<QStringList>("missed");
         QTest::addColumn<QStringList>("alarms");
-        QTest::newRow("a night away") << at(8, 0, 0).addDays(-1) << at(9, 5, 0, 4)
-                                      << QStringList({u"早了"_s, u"八点"_s, u"稍后"_s}) << QStringList{u"九点五分"_s};
-        QTest::newRow("right after 8:00") << at(8, 0, 0) << at(9, 5, 0, 4) << QStringList{u"稍后"_s}
-                                          << QStringList{u"九点五分"_s};
-        QTest::newRow("just before 8:00") << at(7, 59, 59) << at(9, 4, 59) << QStringList({u"八点"_s, u"稍后"_s})
-                                          << QStringList();
-        QTest::newRow("within the catch-up") << at(9, 4, 30) << at(9, 5, 0) << QStringList()
-                                             << QStringList{u"九点五分"_s};
-        QTest::newRow("clock set back") << at(10, 0, 0) << at(9, 5, 0) << QStringList() << QStringList{u"九点五分"_s};
-        QTest::newRow("nothing to go on from") << QDateTime() << at(9, 5, 0) << QStringList()
-                                               << QStringList{u"九点五分"_s};
+        QTest::newRow("a night away")
+            << at(8, 0, 0).addDays(-1) << at(9, 5, 0, 4) << QStringList({u"早了"_s, u"八点"_s, u"稍后"_s})
+            << QStringList{u"九点五分"_s};
+        QTest::newRow("right after 8:00")
+            << at(8, 0, 0) << at(9, 5, 0, 4) << QStringList{u"稍后"_s} << QStringList{u"九点五分"_s};
+        QTest::newRow("just before 8:00")
+            << at(7, 59, 59) << at(9, 4, 59) << QStringList({u"八点"_s, u"稍后"_s}) << QStringList();
+        QTest::newRow("within the catch-up")
+            << at(9, 4, 30) << at(9, 5, 0) << QStringList() << QStringList{u"九点五分"_s};
+        QTest::newRow("clock set back")
+            << at(10, 0, 0) << at(9, 5, 0) << QStringList() << QStringList{u"九点五分"_s};
+        QTest::newRow("nothing to go on from")
+            << QDateTime() << at(9, 5, 0) << QStringList() << QStringList{u"九点五分"_s};
     }
     void longGapHandsOverTheMissedRows()
     {
@@ -258,8 +260,8 @@ private Q_SLOTS:
         ReminderRow later = reminder(u"4"_s, u"9:05:00"_s, u"九点五分"_s);
         ReminderRow worded = reminder(u"5"_s, u"8:10:00"_s, u"下午"_s);
         worded.sj1 += u" 下午"_s; // no moment of its own: due only while the program watches
-        list.reset({reminder(u"1"_s, u"6:00:00"_s, u"早了"_s), reminder(u"2"_s, u"8:00:00"_s, u"八点"_s), snoozed,
-                    later, worded});
+        list.reset({reminder(u"1"_s, u"6:00:00"_s, u"早了"_s), reminder(u"2"_s, u"8:00:00"_s, u"八点"_s),
+                    snoozed, later, worded});
         QStringList seenMissed;
         QStringList seenAlarms;
         ReminderSchedule schedule(

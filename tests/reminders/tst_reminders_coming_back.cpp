@@ -56,9 +56,11 @@ private Q_SLOTS:
         });
         click(pane, "Command12");
         QCOMPARE(*opened, u"Form4 新建提醒"_s);
-        const QByteArray content = "\xCA\xB1\xBC\xE4\xB5\xBD\xC1\xCB,\xC1\xA2\xBC\xB4\xB8\xF8\xCB\xFB(\xCB\xFD)"
-                                   "\xB4\xF2\xB5\xE7\xBB\xB0.."; // 时间到了,立即给他(她)打电话..
-        QCOMPARE(fixture.dir.read(File), countSection("1") + rowSection(1, "1", "2013-05-24 9:06:00", content, NoNote) +
+        const QByteArray content =
+            "\xCA\xB1\xBC\xE4\xB5\xBD\xC1\xCB,\xC1\xA2\xBC\xB4\xB8\xF8\xCB\xFB(\xCB\xFD)"
+            "\xB4\xF2\xB5\xE7\xBB\xB0.."; // 时间到了,立即给他(她)打电话..
+        QCOMPARE(fixture.dir.read(File), countSection("1") +
+                                             rowSection(1, "1", "2013-05-24 9:06:00", content, NoNote) +
                                              repeatKey(Daily + "|2013-05-24 9:06:00"));
 
         QStringList popUps;
@@ -68,12 +70,16 @@ private Q_SLOTS:
             fixture.tickAt(on(day, 9, 6, 1, 3));
             const QString next = on(day + 1, 9, 6, 0).toString(u"yyyy-MM-dd H:mm:ss"_s);
             QCOMPARE(fixture.rows(), Rows({{u"1"_s, next, u"时间到了,立即给他(她)打电话.."_s, u"暂无"_s}}));
-            QCOMPARE(fixture.dir.read(File), countSection("1") + checkedKey(on(day, 9, 6, 0).toString(u"yyyy-MM-dd H:mm:ss"_s).toLatin1()) +
-                                                 rowSection(1, "1", next.toLatin1(), content, NoNote) +
-                                                 repeatKey(Daily + "|" + next.toLatin1()));
+            QCOMPARE(fixture.dir.read(File),
+                     countSection("1") +
+                         checkedKey(on(day, 9, 6, 0).toString(u"yyyy-MM-dd H:mm:ss"_s).toLatin1()) +
+                         rowSection(1, "1", next.toLatin1(), content, NoNote) +
+                         repeatKey(Daily + "|" + next.toLatin1()));
         }
-        QCOMPARE(fixture.alarms(), QStringList({u"[2013-05-24 9:06:00]定时提醒时间到!  提醒内容：[时间到了,立即给他(她)打电话..]"_s,
-                                                u"[2013-05-25 9:06:00]定时提醒时间到!  提醒内容：[时间到了,立即给他(她)打电话..]"_s}));
+        QCOMPARE(fixture.alarms(),
+                 QStringList(
+                     {u"[2013-05-24 9:06:00]定时提醒时间到!  提醒内容：[时间到了,立即给他(她)打电话..]"_s,
+                      u"[2013-05-25 9:06:00]定时提醒时间到!  提醒内容：[时间到了,立即给他(她)打电话..]"_s}));
         QCOMPARE(fixture.messages.shown.last().choices, SnoozeButtons);
     }
 
@@ -107,10 +113,12 @@ private Q_SLOTS:
         QCOMPARE(fixture.alarms(), QStringList{shown});
         QCOMPARE(fixture.messages.shown.last().choices, SnoozeButtons);
         const QByteArray time = repeating ? "2013-05-25 9:05:00" : "2013-05-24 9:05:00";
-        const QByteArray snooze = snoozeKey(again.toString(u"yyyy-MM-dd H:mm:ss"_s).toLatin1() + "|2013-05-24 9:05:00");
+        const QByteArray snooze =
+            snoozeKey(again.toString(u"yyyy-MM-dd H:mm:ss"_s).toLatin1() + "|2013-05-24 9:05:00");
         QCOMPARE(fixture.dir.read(File), countSection("1") + checkedKey("2013-05-24 9:05:00") +
                                              rowSection(1, "1", time, Meet, NoNote) +
-                                             (repeating ? repeatKey(Daily + "|" + time) : QByteArray()) + snooze);
+                                             (repeating ? repeatKey(Daily + "|" + time) : QByteArray()) +
+                                             snooze);
 
         fixture.clock.set(on(24, 9, 6, 0));
         fixture.start();
@@ -139,7 +147,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("on by default")
             << QByteArray()
-            << QStringList{u"以下提醒在程序未运行时已到时间：\n[2013-05-23 20:00:00] 看电视\n[2013-05-24 8:00:00] 吃药"_s};
+            << QStringList{
+                   u"以下提醒在程序未运行时已到时间：\n[2013-05-23 20:00:00] 看电视\n[2013-05-24 8:00:00] 吃药"_s};
         QTest::newRow("switched off") << MissedRemindersOff << QStringList();
     }
     void missedRemindersPopUpOnceAtStart()
@@ -149,9 +158,9 @@ private Q_SLOTS:
         PaneFixture fixture;
         if (!settings.isNull())
             fixture.dir.write(u"\\vlbr.ini", settings);
-        const QByteArray tv = "\xBF\xB4\xB5\xE7\xCA\xD3";    // 看电视
-        const QByteArray pills = "\xB3\xD4\xD2\xA9";         // 吃药
-        const QByteArray old = "\xBE\xC9\xB5\xC4";           // 旧的
+        const QByteArray tv = "\xBF\xB4\xB5\xE7\xCA\xD3"; // 看电视
+        const QByteArray pills = "\xB3\xD4\xD2\xA9";      // 吃药
+        const QByteArray old = "\xBE\xC9\xB5\xC4";        // 旧的
         const QByteArray rows = rowSection(1, "4", "2013-05-24 10:00:00", Meet, NoNote) +
                                 rowSection(2, "3", "2013-05-24 8:00:00", pills, NoNote) +
                                 repeatKey(Daily + "|2013-05-24 8:00:00") +
@@ -213,7 +222,8 @@ private Q_SLOTS:
         QCOMPARE(shown, u"每周"_s);
         weekly.repeat = {};
         QCOMPARE(fixture.stored(), Rows{weekly});
-        QCOMPARE(fixture.dir.read(File), countSection("1") + rowSection(1, "1", "2013-05-31 9:05:00", Meet, NoNote) + repeatKey(""));
+        QCOMPARE(fixture.dir.read(File),
+                 countSection("1") + rowSection(1, "1", "2013-05-31 9:05:00", Meet, NoNote) + repeatKey(""));
     }
 };
 

@@ -599,8 +599,8 @@ VELBRIN_TEST_MAIN(TestForm6)
 // default: the key is written once it is turned off, so that a file of the defaults stays as it was.
 void TestForm6::missedRemindersSwitch_data()
 {
-    QTest::addColumn<QByteArray>("file"); // null: none
-    QTest::addColumn<bool>("ticked");     // when the dialog opens
+    QTest::addColumn<QByteArray>("file");  // null: none
+    QTest::addColumn<bool>("ticked");      // when the dialog opens
     QTest::addColumn<QByteArray>("press"); // Check7, Command3 or nothing, before OK
     QTest::addColumn<QByteArray>("written");
     const QByteArray update = "\xBC\xEC\xB2\xE2\xB8\xFC\xD0\xC2=\xB7\xF1\r\n"; // 检测更新=否
@@ -609,16 +609,17 @@ void TestForm6::missedRemindersSwitch_data()
     const QByteArray missed = "\xB2\xB9\xB1\xA8\xB4\xED\xB9\xFD\xB5\xC4\xCC\xE1\xD0\xD1="; // 补报错过的提醒=
     const QByteArray on = missed + "\xCA\xC7\r\n";
     const QByteArray off = missed + "\xB7\xF1\r\n";
-    QTest::newRow("no file, left on") << QByteArray() << true << QByteArray() << "[Information]\r\n" + update + skin;
-    QTest::newRow("no file, turned off") << QByteArray() << true << QByteArray("Check7")
-                                         << "[Information]\r\n" + update + off + skin;
-    QTest::newRow("stored off, left off") << "[Information]\r\n" + off << false << QByteArray()
-                                          << "[Information]\r\n" + off + update + skin;
+    QTest::newRow("no file, left on")
+        << QByteArray() << true << QByteArray() << "[Information]\r\n" + update + skin;
+    QTest::newRow("no file, turned off")
+        << QByteArray() << true << QByteArray("Check7") << "[Information]\r\n" + update + off + skin;
+    QTest::newRow("stored off, left off")
+        << "[Information]\r\n" + off << false << QByteArray() << "[Information]\r\n" + off + update + skin;
     QTest::newRow("stored off, turned on") << "[Information]\r\n" + off << false << QByteArray("Check7")
                                            << "[Information]\r\n" + on + update + skin;
-    QTest::newRow("stored off, 恢复默认设置") << "[Information]\r\n" + off << false << QByteArray("Command3")
-                                              << "[Information]\r\n" + on +
-                                                     "\xBC\xEC\xB2\xE2\xB8\xFC\xD0\xC2=\xCA\xC7\r\n" + skin;
+    QTest::newRow("stored off, 恢复默认设置")
+        << "[Information]\r\n" + off << false << QByteArray("Command3")
+        << "[Information]\r\n" + on + "\xBC\xEC\xB2\xE2\xB8\xFC\xD0\xC2=\xCA\xC7\r\n" + skin;
 }
 
 void TestForm6::missedRemindersSwitch()

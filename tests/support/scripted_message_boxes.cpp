@@ -26,7 +26,8 @@ MessageBoxes::Answer ScriptedMessageBoxes::show(Form form, const QString &text, 
     return Answer::Yes;
 }
 
-int ScriptedMessageBoxes::showWithChoices(const QString &text, const QString &title, const QStringList &choices)
+int ScriptedMessageBoxes::showWithChoices(const QString &text, const QString &title,
+                                          const QStringList &choices)
 {
     shown.append({Form::Information, text, title, choices});
     if (whileShown)

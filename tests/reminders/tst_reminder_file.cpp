@@ -110,7 +110,7 @@ private Q_SLOTS:
     void olderVersionReadsTheNewKeysAsTheOneTimeRows()
     {
         TempAppDir dir;
-        dir.write(File, repeatingFile());
+        QCOMPARE(ReminderFile(dir.path(File)).save({DailyRow, SnoozedRow}, CheckedUpTo), Saved::Yes);
         const Rows oneTime = {{u"2"_s, u"2013-05-25 9:05:00"_s, u"开会"_s, u"暂无"_s},
                               {u"1"_s, u"2013-05-24 9:05:00"_s, u"开会"_s, u"暂无"_s}};
         QCOMPARE(olderVersionRead(dir.path(File)), std::optional<Rows>(oneTime));

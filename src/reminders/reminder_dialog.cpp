@@ -200,7 +200,8 @@ void ReminderDialog::confirm()
     ReminderRow row{QString(), timeText(), Text3->toPlainText(),
                     note.isEmpty() ? QStringLiteral("暂无") : note};
     // A reminder comes due in the first second of its minute only: once that has begun it never
-    // pops up. A reminder being modified is asked about only when its time was moved.
+    // pops up. A reminder being modified is asked about only when its time was moved. A repeating
+    // one starts at the first time of its rule still to come, and is not asked about.
     const QDateTime due = row.dueMoment();
     if (const ReminderRepeat repeat = chosenRepeat(); repeat.repeats() && due.isValid()) {
         row.repeat = repeat;

@@ -404,10 +404,17 @@ void RemindersPane::showRemoved(qsizetype position)
 
 void RemindersPane::showChanged(qsizetype position)
 {
-    QTreeWidgetItem *item = ListView2->topLevelItem(int(position));
-    const ReminderRow &row = m_list.at(position);
+    showRow(*ListView2->topLevelItem(int(position)), m_list.at(position));
+}
+
+void RemindersPane::showRow(QTreeWidgetItem &item, const ReminderRow &row)
+{
     for (const auto &[column, text] : {std::pair{xh, row.xh}, {sj1, row.sj1}, {ts1, row.ts1}, {bz, row.bz}})
-        item->setText(column, text);
+        item.setText(column, text);
+    // The time column shows a repeating reminder's next time; the pointer on it tells the rule.
+    item.setToolTip(sj1, row.repeat.repeats()
+                             ? QStringLiteral("重复：") + ReminderRepeat::captions()[int(row.repeat.kind)]
+                             : QString());
 }
 
 void RemindersPane::showReset()
@@ -418,8 +425,8 @@ void RemindersPane::showReset()
 
 QTreeWidgetItem *RemindersPane::newItem(qsizetype position) const
 {
-    const ReminderRow &row = m_list.at(position);
-    auto *item = new QTreeWidgetItem(QStringList{row.xh, row.sj1, row.ts1, row.bz});
+    auto *item = new QTreeWidgetItem;
+    showRow(*item, m_list.at(position));
     item->setData(xh, IdRole, m_list.idAt(position));
     return item;
 }

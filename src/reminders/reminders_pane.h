@@ -104,6 +104,7 @@ private:
     void showInserted(qsizetype position);
     void showRemoved(qsizetype position);
     void showChanged(qsizetype position);
+    static void showRow(QTreeWidgetItem &item, const ReminderRow &row);
     void showReset();
     QTreeWidgetItem *newItem(qsizetype position) const;
     // Puts the list's rows from to to - 1 at the end of the view.

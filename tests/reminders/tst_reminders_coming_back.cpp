@@ -81,6 +81,10 @@ private Q_SLOTS:
                      {u"[2013-05-24 9:06:00]定时提醒时间到!  提醒内容：[时间到了,立即给他(她)打电话..]"_s,
                       u"[2013-05-25 9:06:00]定时提醒时间到!  提醒内容：[时间到了,立即给他(她)打电话..]"_s}));
         QCOMPARE(fixture.messages.shown.last().choices, SnoozeButtons);
+        // The pointer on the time tells the rule; a one-time reminder's time says nothing.
+        QCOMPARE(fixture.list()->topLevelItem(0)->toolTip(RemindersPane::sj1), u"重复：每天"_s);
+        fixture.load({{u"1"_s, u"2013-05-26 9:06:00"_s, u"开会"_s, u"暂无"_s}});
+        QCOMPARE(fixture.list()->topLevelItem(0)->toolTip(RemindersPane::sj1), QString());
     }
 
     // 5 分钟后再提醒 and 10 分钟后再提醒 put the pop-up off: the row stays, Check1 ticked or not, and

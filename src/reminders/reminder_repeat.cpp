@@ -67,7 +67,7 @@ QDateTime ReminderRepeat::firstFrom(const QDateTime &from) const
         const QDate inThisMonth = dayOfMonth(date, day);
         date = inThisMonth < date ? following(inThisMonth) : inThisMonth;
     }
-    while (!fits(date))
+    while (date.isValid() && !fits(date))
         date = date.addDays(1);
     return QDateTime(date, from.time());
 }
@@ -75,7 +75,8 @@ QDateTime ReminderRepeat::firstFrom(const QDateTime &from) const
 QDateTime ReminderRepeat::nextAfter(const QDateTime &occurrence, const QDateTime &now) const
 {
     QDate date = following(occurrence.date());
-    while (QDateTime(date, occurrence.time()) <= now)
+    // An invalid date would never pass now.
+    while (date.isValid() && QDateTime(date, occurrence.time()) <= now)
         date = following(date);
     return QDateTime(date, occurrence.time());
 }

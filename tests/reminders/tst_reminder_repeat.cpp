@@ -119,6 +119,14 @@ private Q_SLOTS:
             QCOMPARE(repeat->storedText(), text);
     }
 
+    // A time without a date, or a 每月 rule without a day, which neither the dialogs nor the file
+    // give, comes to no time instead of to no end.
+    void invalidTimesEnd()
+    {
+        QVERIFY(!(ReminderRepeat{Kind::Daily}.nextAfter(QDateTime(), at(2013, 5, 24)).isValid()));
+        QVERIFY(!(ReminderRepeat{Kind::Monthly, 0}.firstFrom(at(2013, 5, 24)).isValid()));
+    }
+
     void captionsAreTheDialogsChoices()
     {
         QCOMPARE(ReminderRepeat::captions(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -48,9 +49,17 @@ public:
         return show(Form::YesNoCancel, text, title);
     }
 
+    // OK with the information icon and the caller's buttons beside it: 0 for OK, also when the box
+    // is closed another way, n for the nth of choices.
+    int informationWithChoices(const QString &text, const QString &title, const QStringList &choices)
+    {
+        return showWithChoices(text, title, choices);
+    }
+
     static QString defaultTitle() { return QStringLiteral("Velbrin"); }
 
 protected:
     // Shows the box and waits for it.
     virtual Answer show(Form form, const QString &text, const QString &title) = 0;
+    virtual int showWithChoices(const QString &text, const QString &title, const QStringList &choices) = 0;
 };

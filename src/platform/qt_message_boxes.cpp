@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -74,6 +75,19 @@ MessageBoxes::Answer QtMessageBoxes::ask(Form form, const QString &text, const Q
         // Closed another way (Escape, the title bar): nothing was agreed to.
         return Answer::Cancel;
     }
+}
+
+int QtMessageBoxes::showWithChoices(const QString &text, const QString &title, const QStringList &choices)
+{
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, m_parent);
+    box.setTextFormat(Qt::PlainText);
+    QList<QAbstractButton *> buttons;
+    for (const QString &choice : choices)
+        buttons.append(box.addButton(choice, QMessageBox::ActionRole));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()) + 1);
 }
 
 void QtMessageBoxes::showHeld()

@@ -21,6 +21,8 @@ public:
 
 protected:
     Answer show(Form form, const QString &text, const QString &title) override;
+    // Asked at once, as a question is.
+    int showWithChoices(const QString &text, const QString &title, const QStringList &choices) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

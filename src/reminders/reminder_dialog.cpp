@@ -9,6 +9,7 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -68,16 +69,25 @@ ReminderDialog::ReminderDialog(Purpose purpose, MessageBoxes &messages, const Cl
     setObjectName(creating ? QStringLiteral("Form4") : QStringLiteral("Form5"));
     setWindowTitle(creating ? QStringLiteral("新建提醒") : QStringLiteral("修改提醒"));
     setWindowIcon(noWindowIcon());
-    setFixedSize(creating ? QSize(473, 290) : QSize(474, 291));
+    // RepeatRow more than the dialogs of one-time reminders, for the 重复 row under the date.
+    constexpr int RepeatRow = 28;
+    setFixedSize(creating ? QSize(473, 290 + RepeatRow) : QSize(474, 291 + RepeatRow));
 
     Frame1 = named(new QGroupBox(QStringLiteral("请选择日期："), this), "Frame1");
-    Frame1->setGeometry(16, 16, 217, 209);
+    Frame1->setGeometry(16, 16, 217, 209 + RepeatRow);
     MonthView1 = named(new QCalendarWidget(Frame1), "MonthView1");
     MonthView1->setGeometry(16, 24, 187, 148);
     MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     showWholeMonth(MonthView1);
     Label3 = label(Frame1, "Label3", QRect(2, 186, 213, 18));
     Label3->setAlignment(Qt::AlignCenter);
+    Label5 = label(Frame1, "Label5", QRect(16, 209, 44, 20));
+    Label5->setText(QStringLiteral("重复："));
+    Combo3 = named(new QComboBox(Frame1), "Combo3");
+    Combo3->addItems(ReminderRepeat::captions());
+    Combo3->setGeometry(62, 208, 141, 22);
+    Combo3->setToolTip(QStringLiteral(
+        "每周在所选日期的星期几提醒，每月在所选日期的那一天提醒（没有这一天的月份在最后一天）"));
 
     Frame2 = named(new QGroupBox(QStringLiteral("设定时间"), this), "Frame2");
     Frame2->setGeometry(240, 16, 217, 73);
@@ -89,25 +99,25 @@ ReminderDialog::ReminderDialog(Purpose purpose, MessageBoxes &messages, const Cl
     Label4->setAlignment(Qt::AlignCenter);
 
     Frame3 = named(new QGroupBox(QStringLiteral("提醒内容"), this), "Frame3");
-    Frame3->setGeometry(240, 96, 217, 81);
+    Frame3->setGeometry(240, 96, 217, 81 + RepeatRow);
     Text3 = named(new QPlainTextEdit(Frame3), "Text3");
-    Text3->setGeometry(8, 16, 201, creating ? 41 : 57);
+    Text3->setGeometry(8, 16, 201, (creating ? 41 : 57) + RepeatRow);
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     if (creating) {
         Check1 = named(new QCheckBox(QStringLiteral(" 提醒创建完成后自动关闭本页面"), Frame3), "Check1");
-        Check1->setGeometry(8, 60, 201, 17);
+        Check1->setGeometry(8, 60 + RepeatRow, 201, 17);
         Check1->setChecked(true);
     }
 
     Frame4 = named(new QGroupBox(QStringLiteral("备注(可留空)"), this), "Frame4");
-    Frame4->setGeometry(240, 184, 217, 41);
+    Frame4->setGeometry(240, 184 + RepeatRow, 217, 41);
     Text4 = named(new QLineEdit(Frame4), "Text4");
     Text4->setGeometry(8, 16, 201, 20);
 
     Command1 =
         named(new QPushButton(creating ? QStringLiteral("创建提醒") : QStringLiteral("修改提醒"), this),
               "Command1");
-    Command1->setGeometry(16, 232, 441, 41);
+    Command1->setGeometry(16, 232 + RepeatRow, 441, 41);
 
     connect(MonthView1, &QCalendarWidget::clicked, this,
             [this](QDate date) { Label3->setText(ReminderRow::dateText(date)); });
@@ -134,6 +144,7 @@ void ReminderDialog::fill(const ReminderRow &row)
     showLabels(TimeLabels::ofTimeText(row.sj1));
     Text3->setPlainText(row.ts1);
     Text4->setText(row.bz == u"暂无" ? QString() : row.bz);
+    Combo3->setCurrentIndex(int(row.repeat.kind));
     m_filledTime = timeText();
 }
 
@@ -186,18 +197,31 @@ void ReminderDialog::confirm()
     }
     const bool creating = m_purpose == Purpose::New;
     const QString note = Text4->text();
-    const ReminderRow row{QString(), timeText(), Text3->toPlainText(),
-                          note.isEmpty() ? QStringLiteral("暂无") : note};
+    ReminderRow row{QString(), timeText(), Text3->toPlainText(),
+                    note.isEmpty() ? QStringLiteral("暂无") : note};
     // A reminder comes due in the first second of its minute only: once that has begun it never
-    // pops up. A reminder being modified is asked about only when its time was moved.
+    // pops up. A reminder being modified is asked about only when its time was moved. A repeating
+    // one starts at the first time of its rule still to come, and is not asked about.
     const QDateTime due = row.dueMoment();
-    if (row.sj1 != m_filledTime && due.isValid() && due <= m_clock.now() &&
-        !m_messages.askYesNo(creating ? QStringLiteral("提醒时间已经过去，仍要创建吗？")
-                                      : QStringLiteral("提醒时间已经过去，仍要修改吗？")))
+    if (const ReminderRepeat repeat = chosenRepeat(); repeat.repeats() && due.isValid()) {
+        row.repeat = repeat;
+        QDateTime first = repeat.firstFrom(due);
+        if (first <= m_clock.now())
+            first = repeat.nextAfter(first, m_clock.now());
+        row.sj1 = ReminderRow::clockText(first);
+    } else if (row.sj1 != m_filledTime && due.isValid() && due <= m_clock.now() &&
+               !m_messages.askYesNo(creating ? QStringLiteral("提醒时间已经过去，仍要创建吗？")
+                                             : QStringLiteral("提醒时间已经过去，仍要修改吗？")))
         return;
     Q_EMIT confirmed(row);
     if (!creating || Check1->isChecked())
         accept();
+}
+
+ReminderRepeat ReminderDialog::chosenRepeat() const
+{
+    return ReminderRepeat::of(ReminderRepeat::Kind(Combo3->currentIndex()),
+                              QDate::fromString(Label3->text().trimmed(), QStringLiteral("yyyy-MM-dd")));
 }
 
 QString ReminderDialog::timeText() const

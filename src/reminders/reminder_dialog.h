@@ -10,6 +10,7 @@ class ListChoiceBox;
 class MessageBoxes;
 class QCalendarWidget;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -18,8 +19,9 @@ class QPushButton;
 
 // Form4 (新建提醒) and Form5 (修改提醒): the date picked on the calendar and the time picked in the
 // hour and minute lists, shown by two labels that alone make the reminder's time, with its
-// content and note. Both check the time and the content, and ask about a time already past, before
-// they hand the reminder on.
+// content and note, and whether and how it repeats. Both check the time and the content, and ask
+// about a one-time reminder's time already past, before they hand the reminder on; a repeating one
+// starts at its first time still to come.
 class ReminderDialog final : public QDialog
 {
     Q_OBJECT
@@ -47,6 +49,8 @@ private:
     QGroupBox *Frame1; // 请选择日期：
     QCalendarWidget *MonthView1;
     QLabel *Label3;              // the date
+    QLabel *Label5;              // 重复：
+    QComboBox *Combo3;           // 不重复, 每天, 工作日, 每周, 每月
     QGroupBox *Frame2;           // 设定时间
     ListChoiceBox *Combo1;       // the hour
     QLabel *Label1;              // 时
@@ -67,6 +71,8 @@ private:
     void confirm();
     // The reminder's time text as the labels make it.
     QString timeText() const;
+    // The rule chosen in Combo3, for the date the labels hold.
+    ReminderRepeat chosenRepeat() const;
 
     Purpose m_purpose;
     MessageBoxes &m_messages;

@@ -14,6 +14,19 @@ namespace {
 constexpr int ColumnCount = 4;
 const QString CountSection = QStringLiteral("统计项");
 const QString RowCountKey = QStringLiteral("总行数");
+const QString CheckedKey = QStringLiteral("上次检查");
+constexpr QChar Separator = u'|';
+// Where the values of a row's keys stand: its four column keys, their four whole-text keys, then
+// 重复 and 稍后提醒.
+constexpr int RepeatSlot = 2 * ColumnCount;
+constexpr int SnoozeSlot = RepeatSlot + 1;
+constexpr int SlotCount = SnoozeSlot + 1;
+
+QDateTime momentOf(const QString &clockText)
+{
+    const ReminderRow row{QString(), clockText, QString(), QString()};
+    return row.dueMoment();
+}
 
 // "第" + c + the suffix, for each column c: 第1列 ... 第4列.
 std::array<QByteArray, ColumnCount> columnNames(const QByteArray &ordinal, const QByteArray &suffix)
@@ -36,6 +49,8 @@ struct GbkNames
     QByteArray ordinal = GbkCodec::encode(u"第");
     QByteArray row = GbkCodec::encode(u"行");
     QByteArray whole = GbkCodec::encode(u"全文");
+    QByteArray repeatKey = GbkCodec::encode(u"重复");
+    QByteArray snoozeKey = GbkCodec::encode(u"稍后提醒");
     std::array<QByteArray, ColumnCount> columnKeys = columnNames(ordinal, GbkCodec::encode(u"列"));
     std::array<QByteArray, ColumnCount> wholeTextKeys = columnNames(ordinal, GbkCodec::encode(u"列") + whole);
 
@@ -53,10 +68,13 @@ struct GbkNames
     const QByteArray &columnKey(int c) const { return columnKeys[c - 1]; }
     // 第3列全文
     const QByteArray &wholeTextKey(int c) const { return wholeTextKeys[c - 1]; }
-    // Where a key's value goes among a row's values: its four column keys, then their four
-    // whole-text keys.
+    // Where a key's value goes among a row's values.
     std::optional<int> slotOf(QByteArrayView key) const
     {
+        if (key == repeatKey)
+            return RepeatSlot;
+        if (key == snoozeKey)
+            return SnoozeSlot;
         for (int c = 1; c <= ColumnCount; ++c) {
             if (key == columnKey(c))
                 return c - 1;
@@ -114,6 +132,41 @@ std::array<QString, ColumnCount> fieldsOf(const ReminderRow &row)
     return {row.xh, row.sj1, row.ts1, row.bz};
 }
 
+QString repeatText(const ReminderRow &row)
+{
+    return row.repeat.repeats() ? row.repeat.storedText() + Separator + row.sj1 : QString();
+}
+
+// A time text of several lines, which only a hand-made file gives a row, cannot stand in one key:
+// the snooze is not kept then.
+QString snoozeText(const ReminderRow &row)
+{
+    if (!row.snooze || lineBreakIn(row.snooze->time) >= 0)
+        return QString();
+    return ReminderRow::clockText(row.snooze->due) + Separator + row.snooze->time;
+}
+
+// The rule of 重复 when it was written beside the row's time text.
+ReminderRepeat repeatOf(const QString &stored, const QString &sj1)
+{
+    const qsizetype separator = stored.indexOf(Separator);
+    if (separator < 0 || QStringView(stored).sliced(separator + 1) != sj1 || !momentOf(sj1).isValid())
+        return {};
+    return ReminderRepeat::fromStoredText(QStringView(stored).first(separator)).value_or(ReminderRepeat());
+}
+
+std::optional<ReminderRow::Snooze> snoozeOf(const QString &stored, const ReminderRow &row)
+{
+    const qsizetype separator = stored.indexOf(Separator);
+    if (separator < 0)
+        return std::nullopt;
+    const QDateTime due = momentOf(stored.first(separator));
+    const QString time = stored.sliced(separator + 1);
+    if (!due.isValid() || (time != row.sj1 && !row.repeat.repeats()))
+        return std::nullopt;
+    return ReminderRow::Snooze{due, time};
+}
+
 } // namespace
 
 ReminderFile::ReminderFile(QString path) : GuardedFile(std::move(path)) {}
@@ -135,8 +188,8 @@ ReminderFile::Loaded ReminderFile::load()
     if (!count || *count == 0)
         return {};
 
-    // The values of row i: its four column keys, then their four whole-text keys.
-    std::vector<std::array<std::optional<QByteArrayView>, 2 * ColumnCount>> values(*count);
+    // The values of row i by their slots.
+    std::vector<std::array<std::optional<QByteArrayView>, SlotCount>> values(*count);
     ProfileText::scan(
         bytes, [&](QByteArrayView section) { return names.rowNumber(section, *count).has_value(); },
         [&](QByteArrayView section, QByteArrayView key, QByteArrayView value) {
@@ -155,9 +208,18 @@ ReminderFile::Loaded ReminderFile::load()
             else if (row[c])
                 fields[c] = GbkCodec::decode(*row[c]);
         }
-        rows.append({fields[0], fields[1], fields[2], fields[3]});
+        ReminderRow loaded{fields[0], fields[1], fields[2], fields[3]};
+        if (row[RepeatSlot])
+            loaded.repeat = repeatOf(GbkCodec::decode(*row[RepeatSlot]), loaded.sj1);
+        if (row[SnoozeSlot])
+            loaded.snooze = snoozeOf(GbkCodec::decode(*row[SnoozeSlot]), loaded);
+        rows.append(loaded);
     }
-    return {rows, Loaded::Problem::None, {}, read.lostCharacters};
+    return {rows,
+            Loaded::Problem::None,
+            {},
+            read.lostCharacters,
+            momentOf(counts.value(CountSection, CheckedKey))};
 }
 
 ReminderFile::Loaded ReminderFile::withheld(Loaded::Problem problem, const QString &reason)
@@ -166,14 +228,14 @@ ReminderFile::Loaded ReminderFile::withheld(Loaded::Problem problem, const QStri
     return {std::nullopt, problem, reason};
 }
 
-ReminderFile::Saved ReminderFile::save(const QList<ReminderRow> &rows)
+ReminderFile::Saved ReminderFile::save(const QList<ReminderRow> &rows, const QDateTime &checkedUpTo)
 {
     if (rows.isEmpty())
         return remove();
-    return saveUnlessWithheld([&] { return write(rows); });
+    return saveUnlessWithheld([&] { return write(rows, checkedUpTo); });
 }
 
-WriteResult ReminderFile::write(const QList<ReminderRow> &rows) const
+WriteResult ReminderFile::write(const QList<ReminderRow> &rows, const QDateTime &checkedUpTo) const
 {
     const FileRead read = readGbkFile(path(), File.kind);
     if (!read.isUsable())
@@ -182,8 +244,24 @@ WriteResult ReminderFile::write(const QList<ReminderRow> &rows) const
     ProfileText file(read.bytes);
     const GbkNames names;
     const bool anyWholeText = names.mayHoldWholeText(read.bytes);
+    const bool anyRepeat = read.bytes.contains(names.repeatKey);
+    const bool anySnooze = read.bytes.contains(names.snoozeKey);
     file.setValue(names.countSection, names.rowCountKey, QByteArray::number(rows.size()));
     file.setValue(names.countSection, names.columnCountKey, QByteArray::number(ColumnCount - 1));
+    if (checkedUpTo.isValid())
+        file.setValue(names.countSection, GbkCodec::encode(CheckedKey),
+                      GbkCodec::encode(ReminderRow::clockText(checkedUpTo)));
+    // A key of an earlier save that the row no longer has is emptied, so that it cannot outlive it.
+    const auto setOrEmpty = [&](const QByteArray &section, const QByteArray &key, const QString &text,
+                                bool mayHoldOne) {
+        if (!text.isEmpty()) {
+            file.setValue(section, key, GbkCodec::encode(text));
+        } else if (const std::optional<QByteArrayView> stale =
+                       mayHoldOne ? file.value(section, key) : std::nullopt;
+                   stale && !stale->isEmpty()) {
+            file.setValue(section, key, QByteArray());
+        }
+    };
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const QByteArray section = names.rowSection(i + 1);
         const std::array<QString, ColumnCount> fields = fieldsOf(rows[i]);
@@ -193,16 +271,11 @@ WriteResult ReminderFile::write(const QList<ReminderRow> &rows) const
             file.setValue(
                 section, names.columnKey(c),
                 GbkCodec::encode(lineBreak < 0 ? QStringView(text) : QStringView(text).first(lineBreak)));
-            const QByteArray &wholeKey = names.wholeTextKey(c);
-            if (lineBreak >= 0) {
-                file.setValue(section, wholeKey, GbkCodec::encode(escaped(text)));
-            } else if (const std::optional<QByteArrayView> stale =
-                           anyWholeText ? file.value(section, wholeKey) : std::nullopt;
-                       stale && !stale->isEmpty()) {
-                // The whole text of an earlier save must not outlive that text.
-                file.setValue(section, wholeKey, QByteArray());
-            }
+            setOrEmpty(section, names.wholeTextKey(c), lineBreak >= 0 ? escaped(text) : QString(),
+                       anyWholeText);
         }
+        setOrEmpty(section, names.repeatKey, repeatText(rows[i]), anyRepeat);
+        setOrEmpty(section, names.snoozeKey, snoozeText(rows[i]), anySnooze);
     }
     return writeFileAtomically(path(), file.bytes());
 }

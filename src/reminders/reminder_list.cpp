@@ -28,6 +28,16 @@ ReminderList::Id ReminderList::replace(Id id, const ReminderRow &row)
     return added;
 }
 
+bool ReminderList::update(Id id, const ReminderRow &row)
+{
+    const auto found = m_rows.find(id);
+    if (found == m_rows.end())
+        return false;
+    found.value() = row;
+    Q_EMIT changed(m_order.indexOf(id));
+    return true;
+}
+
 bool ReminderList::remove(Id id)
 {
     if (!m_rows.remove(id))

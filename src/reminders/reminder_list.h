@@ -30,6 +30,8 @@ public:
     // The row goes on top as a new one and the row id stands for leaves the list, when it is still
     // there.
     Id replace(Id id, const ReminderRow &row);
+    // The row keeps its place and identity with these contents; false when it had left the list.
+    bool update(Id id, const ReminderRow &row);
     // False when the row had left the list already.
     bool remove(Id id);
     // The list becomes these rows, or none.
@@ -38,6 +40,7 @@ public:
 Q_SIGNALS:
     void inserted(qsizetype position);
     void removed(qsizetype position);
+    void changed(qsizetype position);
     void wasReset();
 
 private:

@@ -18,5 +18,10 @@ QDateTime ReminderRow::dueMoment() const
 
 QString ReminderRow::alarmText() const
 {
-    return u'[' + sj1 + QStringLiteral("]定时提醒时间到!  提醒内容：[") + ts1 + u']';
+    return alarmText(sj1);
+}
+
+QString ReminderRow::alarmText(const QString &time) const
+{
+    return u'[' + time + QStringLiteral("]定时提醒时间到!  提醒内容：[") + ts1 + u']';
 }

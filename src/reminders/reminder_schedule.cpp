@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
-ReminderSchedule::ReminderSchedule(const ReminderList &list, const Clock &clock, Alarm alarm)
-    : m_list(list), m_clock(clock), m_alarm(std::move(alarm))
+ReminderSchedule::ReminderSchedule(const ReminderList &list, const Clock &clock, Alarm alarm,
+                                   Alarm snoozeAlarm, Missed missed)
+    : m_list(list), m_clock(clock), m_alarm(std::move(alarm)), m_snoozeAlarm(std::move(snoozeAlarm)),
+      m_missed(std::move(missed))
 {
 }
 
@@ -15,8 +17,29 @@ void ReminderSchedule::tick(const QDateTime &now)
     if (m_lastChecked.isValid() && m_lastChecked.secsTo(second) == 0)
         return;
     const QStringList seconds = secondsUpTo(second);
+    const QDateTime previous = m_lastChecked;
     m_lastChecked = second;
+    if (previous.isValid() && previous.secsTo(second) > MaxCatchUpSeconds)
+        handOverMissed(previous, second);
     check(seconds);
+}
+
+// The rows due after one second and before the other, by their time or their snooze. Only a time
+// text that is a clock text alone tells its moment; one with words around it is due only while
+// the program watches.
+void ReminderSchedule::handOverMissed(const QDateTime &after, const QDateTime &before) const
+{
+    const auto within = [&](const QDateTime &moment) {
+        return moment.isValid() && moment > after && moment < before;
+    };
+    QList<ReminderList::Id> missed;
+    for (qsizetype i = 0; i < m_list.size(); ++i) {
+        const ReminderRow &row = m_list.at(i);
+        if (within(row.dueMoment()) || (row.snooze && within(row.snooze->due)))
+            missed.append(m_list.idAt(i));
+    }
+    if (!missed.isEmpty() && m_missed)
+        m_missed(missed);
 }
 
 // The clock texts of the seconds to check, oldest first, ending with second itself.
@@ -38,11 +61,14 @@ void ReminderSchedule::check(const QStringList &seconds)
         const ReminderRow *found = m_list.find(id);
         if (!found) // removed while an earlier pop-up of this pass was open
             continue;
-        if (std::none_of(seconds.cbegin(), seconds.cend(),
-                         [&](const QString &t) { return found->isDueAt(t); }))
+        const bool due = std::any_of(seconds.cbegin(), seconds.cend(),
+                                     [&](const QString &t) { return found->isDueAt(t); });
+        const bool snoozeDue = !due && found->snooze && m_snoozeAlarm &&
+                               seconds.contains(ReminderRow::clockText(found->snooze->due));
+        if (!due && !snoozeDue)
             continue;
         const ReminderRow row = *found; // the pop-up may outlive the row
-        m_alarm(id, row);
+        (due ? m_alarm : m_snoozeAlarm)(id, row);
         // A pop-up that stays open past its second hands the rest of the list to the ticks that
         // ran meanwhile: the later seconds are theirs.
         if (ReminderRow::clockText(m_clock.now()) != current)

@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "reminders/reminder_dialog.h"
 #include "reminders/wrapping_button.h"
+#include "settings/settings_file.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -21,6 +22,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 using PaneGeometry::twips;
 
 namespace {
@@ -29,14 +32,24 @@ constexpr int IdRole = Qt::UserRole;
 
 const QString ClockCaption = QStringLiteral("系统当前时间为:");
 const QString AlarmTitle = QStringLiteral("Velbrin定时提醒");
+// The snooze buttons of the pop-up, in minutes.
+constexpr std::array<int, 2> SnoozeMinutes{5, 10};
+
+QDateTime wholeSecond(const QDateTime &moment)
+{
+    return moment.addMSecs(-moment.time().msec());
+}
 
 } // namespace
 
 RemindersPane::RemindersPane(const Services &services, QWidget *parent)
     : QWidget(parent), m_messages(services.messages), m_clock(services.clock),
       m_file(services.appDir.path(ReminderFile::File)),
-      m_schedule(m_list, services.clock,
-                 [this](ReminderList::Id id, const ReminderRow &row) { alarm(id, row); }),
+      m_settingsPath(services.appDir.path(SettingsFile::File)),
+      m_schedule(
+          m_list, services.clock, [this](ReminderList::Id id, const ReminderRow &row) { alarm(id, row); },
+          [this](ReminderList::Id id, const ReminderRow &row) { snoozeAlarm(id, row); },
+          [this](const QList<ReminderList::Id> &ids) { reportMissed(ids); }),
       m_filling([this](qsizetype from, qsizetype to) { addFilled(from, to); })
 {
     Command7 = new QPushButton(QStringLiteral("新建提醒"), this);
@@ -75,6 +88,7 @@ RemindersPane::RemindersPane(const Services &services, QWidget *parent)
     connect(&m_list, &ReminderList::inserted, this, &RemindersPane::showInserted);
     connect(&m_list, &ReminderList::removed, this, &RemindersPane::showRemoved);
     connect(&m_list, &ReminderList::wasReset, this, &RemindersPane::showReset);
+    connect(&m_list, &ReminderList::changed, this, &RemindersPane::showChanged);
 
     Command34 = presetButton("Command34", "父亲(母亲)生日要到了,如不能回家,记得打个电话买份礼物", 1080, 1095);
     Command12 = presetButton("Command12", "时间到了,立即给他(她)打电话..", 2400, 615);
@@ -132,11 +146,15 @@ void RemindersPane::提醒列表读取()
                                           "这期间新建、修改和删除的提醒都不会保存。"));
         break;
     }
+    m_reportMissed = SettingsFile(m_settingsPath).load().missedReminders;
     if (!loaded.rows)
         return;
     m_askBeforeLosingCharacters = loaded.lostCharacters;
     m_list.reset(*loaded.rows);
     m_changed = false;
+    // The first tick looks back to where the last run stopped checking.
+    if (loaded.checkedUpTo.isValid())
+        m_schedule.resumeAfter(loaded.checkedUpTo);
 }
 
 void RemindersPane::提醒列表保存()
@@ -156,7 +174,7 @@ void RemindersPane::提醒列表保存()
                                "仍然保存吗?（选“否”，本次运行不会改动这个文件。）")))
             m_file.withhold();
     }
-    report(m_file.save(m_list.rows()));
+    report(m_file.save(m_list.rows(), m_schedule.lastChecked()));
 }
 
 void RemindersPane::turnLabelEditingOff()
@@ -281,10 +299,97 @@ void RemindersPane::clearList()
 
 void RemindersPane::alarm(ReminderList::Id id, const ReminderRow &row)
 {
-    m_messages.information(row.alarmText(), AlarmTitle);
-    // Check1 is read once the pop-up closes; the row may have gone meanwhile.
-    if (Check1->isChecked() && m_list.remove(id))
+    // Moved on and saved before the pop-up waits for the user: the time has come either way.
+    if (row.repeat.repeats())
+        keep(id, row, movedOn(row));
+    popUp(id, row, row.sj1, false);
+}
+
+void RemindersPane::snoozeAlarm(ReminderList::Id id, const ReminderRow &row)
+{
+    popUp(id, row, row.snooze->time, true);
+}
+
+void RemindersPane::popUp(ReminderList::Id id, const ReminderRow &row, const QString &time, bool fromSnooze)
+{
+    QStringList choices;
+    for (const int minutes : SnoozeMinutes)
+        choices.append(QStringLiteral("%1 分钟后再提醒").arg(minutes));
+    const int choice = m_messages.informationWithChoices(row.alarmText(time), AlarmTitle, choices);
+    // The row may have gone meanwhile, or changed.
+    const ReminderRow *found = m_list.find(id);
+    if (!found)
+        return;
+    const ReminderRow before = *found;
+    ReminderRow after = before;
+    if (fromSnooze)
+        after.snooze.reset();
+    if (choice > 0) {
+        after.snooze =
+            ReminderRow::Snooze{wholeSecond(m_clock.now()).addSecs(60 * SnoozeMinutes[choice - 1]), time};
+    } else if (!after.repeat.repeats() && Check1->isChecked()) {
+        // Check1 is read once the pop-up closes.
+        m_list.remove(id);
         listChanged();
+        return;
+    }
+    keep(id, before, after);
+}
+
+void RemindersPane::reportMissed(const QList<ReminderList::Id> &ids)
+{
+    const QDateTime now = m_clock.now();
+    if (m_reportMissed) {
+        // In the order their times came, each with the time its pop-up would have shown.
+        QList<std::pair<QDateTime, QString>> lines;
+        for (const ReminderList::Id id : ids) {
+            const ReminderRow &row = *m_list.find(id);
+            const QDateTime due = row.dueMoment();
+            const bool byTime = due.isValid() && due <= now;
+            lines.append({byTime ? due : row.snooze->due,
+                          QStringLiteral("\n[%1] %2").arg(byTime ? row.sj1 : row.snooze->time, row.ts1)});
+        }
+        std::stable_sort(lines.begin(), lines.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        QString text = QStringLiteral("以下提醒在程序未运行时已到时间：");
+        for (const auto &line : lines)
+            text += line.second;
+        m_messages.information(text, AlarmTitle);
+    }
+    for (const ReminderList::Id id : ids) {
+        const ReminderRow *found = m_list.find(id);
+        if (!found)
+            continue;
+        ReminderRow after = movedOn(*found);
+        if (after.snooze && after.snooze->due <= m_clock.now())
+            after.snooze.reset();
+        if (m_reportMissed && !after.repeat.repeats() && Check1->isChecked()) {
+            m_list.remove(id);
+            listChanged();
+            continue;
+        }
+        keep(id, *found, after);
+    }
+}
+
+ReminderRow RemindersPane::movedOn(const ReminderRow &row) const
+{
+    const QDateTime due = row.dueMoment();
+    if (!row.repeat.repeats() || !due.isValid() || due > m_clock.now())
+        return row;
+    ReminderRow next = row;
+    next.sj1 = ReminderRow::clockText(row.repeat.nextAfter(due, m_clock.now()));
+    return next;
+}
+
+void RemindersPane::keep(ReminderList::Id id, const ReminderRow &before, const ReminderRow &after)
+{
+    if (after == before) {
+        提醒列表保存();
+        return;
+    }
+    m_list.update(id, after);
+    listChanged();
 }
 
 void RemindersPane::showInserted(qsizetype position)
@@ -297,6 +402,21 @@ void RemindersPane::showRemoved(qsizetype position)
     delete ListView2->takeTopLevelItem(int(position));
 }
 
+void RemindersPane::showChanged(qsizetype position)
+{
+    showRow(*ListView2->topLevelItem(int(position)), m_list.at(position));
+}
+
+void RemindersPane::showRow(QTreeWidgetItem &item, const ReminderRow &row)
+{
+    for (const auto &[column, text] : {std::pair{xh, row.xh}, {sj1, row.sj1}, {ts1, row.ts1}, {bz, row.bz}})
+        item.setText(column, text);
+    // The time column shows a repeating reminder's next time; the pointer on it tells the rule.
+    item.setToolTip(sj1, row.repeat.repeats()
+                             ? QStringLiteral("重复：") + ReminderRepeat::captions()[int(row.repeat.kind)]
+                             : QString());
+}
+
 void RemindersPane::showReset()
 {
     ListView2->clear();
@@ -305,8 +425,8 @@ void RemindersPane::showReset()
 
 QTreeWidgetItem *RemindersPane::newItem(qsizetype position) const
 {
-    const ReminderRow &row = m_list.at(position);
-    auto *item = new QTreeWidgetItem(QStringList{row.xh, row.sj1, row.ts1, row.bz});
+    auto *item = new QTreeWidgetItem;
+    showRow(*item, m_list.at(position));
     item->setData(xh, IdRole, m_list.idAt(position));
     return item;
 }

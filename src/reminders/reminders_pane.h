@@ -89,11 +89,22 @@ private:
     void clearList();
 
     void alarm(ReminderList::Id id, const ReminderRow &row);
+    void snoozeAlarm(ReminderList::Id id, const ReminderRow &row);
+    // Shows the pop-up of the row saying time, then puts it off when the user asks for that.
+    void popUp(ReminderList::Id id, const ReminderRow &row, const QString &time, bool fromSnooze);
+    void reportMissed(const QList<ReminderList::Id> &ids);
+    // A repeating reminder whose time has come goes on to its next time.
+    ReminderRow movedOn(const ReminderRow &row) const;
+    // The row takes these contents, which are saved at once; an unchanged row keeps the second
+    // checked last all the same.
+    void keep(ReminderList::Id id, const ReminderRow &before, const ReminderRow &after);
 
     // ListView2 follows m_list. Every command finishes the fill before it changes the list, so
     // that the view's rows stand at the list's positions.
     void showInserted(qsizetype position);
     void showRemoved(qsizetype position);
+    void showChanged(qsizetype position);
+    static void showRow(QTreeWidgetItem &item, const ReminderRow &row);
     void showReset();
     QTreeWidgetItem *newItem(qsizetype position) const;
     // Puts the list's rows from to to - 1 at the end of the view.
@@ -108,11 +119,13 @@ private:
     MessageBoxes &m_messages;
     const Clock &m_clock;
     ReminderFile m_file;
+    QString m_settingsPath;
     ReminderList m_list;
     ReminderSchedule m_schedule;
     QPointer<ReminderDialog> m_newDialog;
     bool m_failureShown = false; // since the last save that succeeded
     bool m_changed = false;      // since the list was loaded or last kept
     bool m_askBeforeLosingCharacters = false;
+    bool m_reportMissed = true; // 补报错过的提醒 of vlbr.ini, as read at start
     ChunkedFill m_filling;
 };

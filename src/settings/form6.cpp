@@ -165,9 +165,11 @@ QWidget *Form6::buildSettingsTab()
     Label2 = heading(QStringLiteral("程序设置 | Setting"));
     Label6 = new QLabel(QStringLiteral("程序老板键：默认F10"));
     Check6 = new QCheckBox(QStringLiteral("程序启动时自动检测更新"));
+    Check7 = new QCheckBox(QStringLiteral("补报程序未运行或电脑休眠时错过的提醒"));
     Label2->setObjectName(QStringLiteral("Label2"));
     Label6->setObjectName(QStringLiteral("Label6"));
     Check6->setObjectName(QStringLiteral("Check6"));
+    Check7->setObjectName(QStringLiteral("Check7"));
 
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(16, 12, 16, 12);
@@ -175,6 +177,7 @@ QWidget *Form6::buildSettingsTab()
     layout->addWidget(Label2);
     layout->addWidget(Label6);
     layout->addWidget(Check6);
+    layout->addWidget(Check7);
     layout->addStretch();
     return page;
 }
@@ -295,6 +298,7 @@ void Form6::load()
 
     const SettingsFile::Loaded file = m_file.load();
     Check6->setChecked(file.updateCheck);
+    Check7->setChecked(file.missedReminders);
     for (int i = 0; i < int(Colours.size()); ++i) {
         QSlider *slider = this->*Colours[i].slider;
         slider->setValue(positionFor(*slider, file.colour(SettingsFile::Colour(i))));
@@ -356,6 +360,7 @@ void Form6::previewTick()
 void Form6::restoreDefaults()
 {
     Check6->setChecked(true);
+    Check7->setChecked(true);
     m_services.skin.Skin_AdjustHSV(0, 0, 0);
     for (int i = 0; i < int(Colours.size()); ++i) {
         (this->*Colours[i].slider)->setValue(0);
@@ -365,7 +370,7 @@ void Form6::restoreDefaults()
 
 void Form6::save()
 {
-    SettingsFile::DialogValues shown{Check6->isChecked(), {}};
+    SettingsFile::DialogValues shown{Check6->isChecked(), {}, Check7->isChecked()};
     for (size_t i = 0; i < Colours.size(); ++i)
         shown.colours[i] = (this->*Colours[i].slider)->value();
     // A file an editor saved as UTF-8 or UTF-16 becomes GBK, which may not hold all it says.

@@ -50,6 +50,7 @@ private:
     QLabel *Label2;    // 程序设置 | Setting
     QLabel *Label6;    // 程序老板键：默认F10
     QCheckBox *Check6; // 程序启动时自动检测更新
+    QCheckBox *Check7; // 补报程序未运行或电脑休眠时错过的提醒
 
     // 皮肤设置
     QSlider *Slider1;      // 颜色, -180..180

@@ -19,6 +19,8 @@ constexpr std::array<SettingKey, SettingsFile::ColourCount> Colours{{
 }};
 // Versions that do not know the key pass it by.
 constexpr SettingKey SearchEngine{InformationSection, u"搜索引擎", u"4"};
+constexpr SettingKey MissedReminders{InformationSection, u"补报错过的提醒", u"是"};
+constexpr SettingKey StoredMissedReminders{InformationSection, MissedReminders.key, u""};
 
 constexpr char16_t UpdateCheckOn[] = u"是";
 constexpr char16_t UpdateCheckOff[] = u"否";
@@ -33,7 +35,8 @@ SettingsFile::Loaded SettingsFile::load() const
     Loaded loaded{file.read(),
                   UpdateCheck.read(file).contains(QStringView(UpdateCheckOn)),
                   {},
-                  SearchEngine.read(file)};
+                  SearchEngine.read(file),
+                  !MissedReminders.read(file).contains(QStringView(UpdateCheckOff))};
     for (size_t i = 0; i < Colours.size(); ++i)
         loaded.colours[i] = Colours[i].read(file);
     return loaded;
@@ -50,7 +53,16 @@ QList<ProfileEntry> SettingsFile::entries(const DialogValues &values)
 
 SettingsFile::Saved SettingsFile::save(const DialogValues &values)
 {
-    return saveUnlessWithheld([&] { return ProfileWriteMany(entries(values), path(), File.kind); });
+    return saveUnlessWithheld([&] {
+        QList<ProfileEntry> written = entries(values);
+        // The switch goes into the file once it is turned off, so that a file of the defaults stays
+        // as an older version wrote it.
+        if (!values.missedReminders ||
+            !StoredMissedReminders.read(ProfileSnapshot(path(), File.kind)).isEmpty())
+            written.append(MissedReminders.entry(
+                QString::fromUtf16(values.missedReminders ? UpdateCheckOn : UpdateCheckOff)));
+        return ProfileWriteMany(written, path(), File.kind);
+    });
 }
 
 SettingsFile::Saved SettingsFile::saveSearchEngine(int index)

@@ -35,6 +35,7 @@ public:
     {
         bool updateCheck = false;
         std::array<int, ColourCount> colours{}; // by Colour
+        bool missedReminders = true;
     };
 
     // One reading of the file.
@@ -49,6 +50,9 @@ public:
         std::array<QString, ColourCount> colours;
         // 搜索引擎, the engine chosen last, by its place in the list: "4" (淘宝) when missing.
         QString searchEngine;
+        // 补报错过的提醒: the reminders missed while the program was not running pop up at its
+        // start; on unless it holds 否.
+        bool missedReminders = true;
 
         const QString &colour(Colour colour) const { return colours[size_t(colour)]; }
     };
@@ -60,7 +64,8 @@ public:
 
     // 检测更新 as 是 or 否, then 颜色, 色调 and 亮度 in plain decimal: what save() stores, in its order.
     static QList<ProfileEntry> entries(const DialogValues &values);
-    // entries(values) in one write of the file.
+    // entries(values) in one write of the file, then 补报错过的提醒 as 是 or 否 when it is off or
+    // was stored before.
     Saved save(const DialogValues &values);
     // 搜索引擎 alone, the place in plain decimal. Fails, leaving the file as it is, when the file
     // holds characters GBK cannot: the settings dialog asks before it turns them into "?", and a

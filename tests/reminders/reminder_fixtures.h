@@ -35,6 +35,30 @@ inline QByteArray rowSection(int n, const QByteArray &xh, const QByteArray &sj1,
     return rowHeader(n) + column(1, xh) + column(2, sj1) + column(3, ts1) + column(4, bz);
 }
 
+// 重复=value, the rule of a repeating reminder and the time text it was written beside.
+inline QByteArray repeatKey(const QByteArray &value)
+{
+    return "\xD6\xD8\xB8\xB4=" + value + "\r\n";
+}
+
+// 稍后提醒=value, the second of a snoozed pop-up and the time text it showed.
+inline QByteArray snoozeKey(const QByteArray &value)
+{
+    return "\xC9\xD4\xBA\xF3\xCC\xE1\xD0\xD1=" + value + "\r\n";
+}
+
+// 上次检查=value, the second the reminders were checked last.
+inline QByteArray checkedKey(const QByteArray &value)
+{
+    return "\xC9\xCF\xB4\xCE\xBC\xEC\xB2\xE9=" + value + "\r\n";
+}
+
+inline const QByteArray Daily = "\xC3\xBF\xCC\xEC";            // 每天
+inline const QByteArray Monthly = "\xC3\xBF\xD4\xC2";          // 每月
+inline const QByteArray Workdays = "\xB9\xA4\xD7\xF7\xC8\xD5"; // 工作日
+inline const QByteArray Weekly = "\xC3\xBF\xD6\xDC";           // 每周
+inline const QByteArray Meet = "\xBF\xAA\xBB\xE1";             // 开会
+
 // 会议马上开始!准备出发
 inline const QByteArray Meeting =
     "\xBB\xE1\xD2\xE9\xC2\xED\xC9\xCF\xBF\xAA\xCA\xBC!\xD7\xBC\xB1\xB8\xB3\xF6\xB7\xA2";

@@ -34,8 +34,8 @@ QList<QMessageBox *> openBoxes()
 
 } // namespace
 
-// The reminder pop-up as the program really shows it: a modal Qt message box, during which the
-// clock keeps ticking.
+// The reminder pop-up as the program really shows it: a modal Qt message box with OK and the two
+// snooze buttons, during which the clock keeps ticking.
 class TestReminderAlarm : public QObject
 {
     Q_OBJECT
@@ -67,12 +67,19 @@ private Q_SLOTS:
                 if (known.contains(box))
                     continue;
                 known.append(box);
+                QStringList others;
+                for (QAbstractButton *button : box->buttons()) {
+                    if (button != box->button(QMessageBox::Ok))
+                        others.append(button->text());
+                }
                 const QList<QAbstractButton *> buttons = box->buttons();
-                seen.append(box->windowTitle() + u'|' + box->text() + u'|' +
-                            (box->textFormat() == Qt::PlainText ? u"plain"_s : u"guessed"_s) + u'|' +
-                            (box->icon() == QMessageBox::Information ? u"information"_s : u"other"_s) + u'|' +
-                            QString::number(buttons.size()) +
-                            (box->button(QMessageBox::Ok) ? u" OK"_s : QString()));
+                seen.append(
+                    box->windowTitle() + u'|' + box->text() + u'|' +
+                    (box->textFormat() == Qt::PlainText ? u"plain"_s : u"guessed"_s) + u'|' +
+                    (box->icon() == QMessageBox::Information ? u"information"_s : u"other"_s) + u'|' +
+                    QString::number(buttons.size()) + (box->button(QMessageBox::Ok) ? u" OK"_s : QString()) +
+                    u'|' + others.join(u',') +
+                    (box->defaultButton() == box->button(QMessageBox::Ok) ? u"|OK default"_s : QString()));
                 // Over the first box, the next second comes: its tick was armed for 5 ms ahead.
                 if (seen.size() == 1)
                     clock.set(at(9, 5, 1, 0));
@@ -90,9 +97,9 @@ private Q_SLOTS:
                                  10000);
         QCOMPARE(seen,
                  QStringList({u"Velbrin定时提醒|[2013-05-24 9:05:00]定时提醒时间到!  提醒内容：[<b>开会</b>]|"
-                              u"plain|information|1 OK"_s,
+                              u"plain|information|3 OK|5 分钟后再提醒,10 分钟后再提醒|OK default"_s,
                               u"Velbrin定时提醒|[2013-05-24 9:05:01]定时提醒时间到!  提醒内容：[<i>出发</i> "
-                              u"&amp;]|plain|information|1 OK"_s}));
+                              u"&amp;]|plain|information|3 OK|5 分钟后再提醒,10 分钟后再提醒|OK default"_s}));
         QCOMPARE(clockWhileSecondOpen, u"系统当前时间为:2013-05-24 9:05:01"_s);
     }
 };

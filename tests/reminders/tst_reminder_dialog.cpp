@@ -7,10 +7,12 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTextCursor>
 
@@ -18,6 +20,8 @@
 
 using namespace ReminderDialogDriver;
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(ReminderRepeat)
 
 namespace {
 
@@ -463,6 +467,127 @@ private Q_SLOTS:
         QCOMPARE(fixture.messages.texts().last(), u"提醒时间已经过去，仍要创建吗？"_s);
         QCOMPARE(minute->currentText(), u"45"_s);
         QCOMPARE(fixture.lastConfirmed().sj1, u"2013-05-24 7:45:00"_s);
+    }
+
+    // 重复 under the date: a repeating reminder starts at the first time of its rule still to come,
+    // without the question a one-time reminder of a past time gets; 每月 keeps the day chosen.
+    void repeatChoice_data()
+    {
+        QTest::addColumn<QString>("repeat");
+        QTest::addColumn<QDate>("day");      // clicked on the calendar; null: the one it opened on
+        QTest::addColumn<QString>("minute"); // chosen from the list; null: the one it opened on
+        QTest::addColumn<QString>("sj1");
+        QTest::addColumn<ReminderRepeat>("rule");
+        using Kind = ReminderRepeat::Kind;
+        QTest::newRow("不重复") << u"不重复"_s << QDate() << QString() << u"2013-05-24 9:06:00"_s
+                                << ReminderRepeat();
+        QTest::newRow("每天") << u"每天"_s << QDate() << QString() << u"2013-05-24 9:06:00"_s
+                              << ReminderRepeat{Kind::Daily};
+        QTest::newRow("每天, a minute already past")
+            << u"每天"_s << QDate() << u"4"_s << u"2013-05-25 9:04:00"_s << ReminderRepeat{Kind::Daily};
+        QTest::newRow("工作日 from a Saturday") << u"工作日"_s << QDate(2013, 5, 25) << QString()
+                                                << u"2013-05-27 9:06:00"_s << ReminderRepeat{Kind::Workdays};
+        QTest::newRow("每周 from a Wednesday past")
+            << u"每周"_s << QDate(2013, 5, 22) << QString() << u"2013-05-29 9:06:00"_s
+            << ReminderRepeat{Kind::Weekly};
+        QTest::newRow("每月 on the 31st") << u"每月"_s << QDate(2013, 5, 31) << QString()
+                                          << u"2013-05-31 9:06:00"_s << ReminderRepeat{Kind::Monthly, 31};
+        QTest::newRow("每月 from the 23rd past")
+            << u"每月"_s << QDate(2013, 5, 23) << QString() << u"2013-06-23 9:06:00"_s
+            << ReminderRepeat{Kind::Monthly, 23};
+    }
+    void repeatChoice()
+    {
+        QFETCH(QString, repeat);
+        QFETCH(QDate, day);
+        QFETCH(QString, minute);
+        QFETCH(QString, sj1);
+        QFETCH(ReminderRepeat, rule);
+        DialogFixture fixture;
+        ReminderDialog &Form4 = fixture.dialog;
+        auto *Combo3 = namedChild<QComboBox>(Form4, "Combo3");
+        QCOMPARE(Combo3->currentText(), u"不重复"_s);
+        QStringList items;
+        for (int i = 0; i < Combo3->count(); ++i)
+            items.append(Combo3->itemText(i));
+        QCOMPARE(items, QStringList({u"不重复"_s, u"每天"_s, u"工作日"_s, u"每周"_s, u"每月"_s}));
+        QCOMPARE(label(Form4, "Label5"), u"重复："_s);
+        while (Combo3->currentText() != repeat)
+            QTest::keyClick(Combo3, Qt::Key_Down);
+        if (day.isValid())
+            Q_EMIT namedChild<QCalendarWidget>(Form4, "MonthView1")->clicked(day);
+        if (!minute.isNull())
+            choose(box(Form4, "Combo2"), minute);
+        typeInto(namedChild<QPlainTextEdit>(Form4, "Text3"), u"开会"_s);
+        click(Form4, "Command1");
+        QCOMPARE(fixture.messages.texts(), QStringList());
+        QCOMPARE(fixture.confirmed.size(), 1);
+        ReminderRow expected{QString(), sj1, u"开会"_s, u"暂无"_s};
+        expected.repeat = rule;
+        QCOMPARE(fixture.lastConfirmed(), expected);
+    }
+
+    // The dialogs grew by the 重复 row under the date: every control stands whole inside its frame,
+    // none over another, the frames side by side as before, the caption of every rule readable in
+    // Combo3, and the row drawn. Run at scale 1 and 2.
+    void repeatRowFitsTheDialog_data()
+    {
+        QTest::addColumn<ReminderDialog::Purpose>("purpose");
+        QTest::newRow("Form4") << ReminderDialog::Purpose::New;
+        QTest::newRow("Form5") << ReminderDialog::Purpose::Modify;
+    }
+    void repeatRowFitsTheDialog()
+    {
+        QFETCH(ReminderDialog::Purpose, purpose);
+        DialogFixture fixture(purpose);
+        QVERIFY(QTest::qWaitForWindowExposed(&fixture.dialog));
+        const ReminderDialog &dialog = fixture.dialog;
+        const QList<QWidget *> frames = {
+            namedChild<QGroupBox>(dialog, "Frame1"), namedChild<QGroupBox>(dialog, "Frame2"),
+            namedChild<QGroupBox>(dialog, "Frame3"), namedChild<QGroupBox>(dialog, "Frame4"),
+            namedChild<QPushButton>(dialog, "Command1")};
+        for (QWidget *frame : frames) {
+            QVERIFY2(dialog.rect().contains(frame->geometry()), qPrintable(frame->objectName()));
+            for (QWidget *other : frames) {
+                if (other != frame)
+                    QVERIFY2(!frame->geometry().intersects(other->geometry()),
+                             qPrintable(frame->objectName() + u' ' + other->objectName()));
+            }
+            // The controls of one frame stand whole in it and apart.
+            const QList<QWidget *> controls = frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            for (QWidget *control : controls) {
+                if (!control->isVisibleTo(frame))
+                    continue;
+                QVERIFY2(frame->rect().contains(control->geometry()), qPrintable(control->objectName()));
+                for (QWidget *other : controls) {
+                    if (other != control && other->isVisibleTo(frame))
+                        QVERIFY2(!control->geometry().intersects(other->geometry()),
+                                 qPrintable(control->objectName() + u' ' + other->objectName()));
+                }
+            }
+        }
+        // The left and right columns end together, above Command1.
+        const QRect date = frames[0]->geometry();
+        QCOMPARE(date.bottom(), frames[3]->geometry().bottom());
+        QVERIFY(frames[4]->geometry().top() > date.bottom());
+
+        auto *Combo3 = namedChild<QComboBox>(dialog, "Combo3");
+        auto *Label5 = namedChild<QLabel>(dialog, "Label5");
+        QCOMPARE(Combo3->parentWidget(), frames[0]);
+        QVERIFY(Combo3->geometry().top() > namedChild<QLabel>(dialog, "Label3")->geometry().bottom());
+        QVERIFY(Label5->fontMetrics().horizontalAdvance(Label5->text()) <= Label5->contentsRect().width());
+        QVERIFY(Combo3->sizeHint().width() <= Combo3->width());
+        // As high as the hour and minute boxes, with room for a line of its text.
+        QCOMPARE(Combo3->height(), box(dialog, "Combo1")->height());
+        QStyleOptionComboBox option;
+        option.initFrom(Combo3);
+        const QRect field = Combo3->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                            QStyle::SC_ComboBoxEditField, Combo3);
+        QVERIFY(field.height() >= Combo3->fontMetrics().height());
+        QVERIFY(Label5->sizeHint().height() <= Label5->height());
+        const QImage shot = frames[0]->grab().toImage();
+        QVERIFY(hasInk(shot, Label5->geometry()));
+        QVERIFY(hasInk(shot, Combo3->geometry().adjusted(2, 2, -2, -2)));
     }
 
     // The modify dialog shows the row as it splits at its first blank, and stores the labels

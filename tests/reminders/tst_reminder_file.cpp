@@ -1,4 +1,5 @@
 #include "core/gbk_codec.h"
+#include "older_reminder_reader.h"
 #include "reminder_fixtures.h"
 #include "reminders/reminder_file.h"
 #include "support/temp_app_dir.h"
@@ -12,6 +13,7 @@
 using namespace ReminderFixtures;
 using Saved = ReminderFile::Saved;
 using Problem = ReminderFile::Loaded::Problem;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -55,10 +57,32 @@ QList<QByteArray> strayLines(const QByteArray &file)
     return stray;
 }
 
+// 开会 every day at 9:05, next on 25 May, and 开会 once at 9:05 on 24 May, put off until 9:10.
+const ReminderRow DailyRow{QStringLiteral("2"), QStringLiteral("2013-05-25 9:05:00"), QStringLiteral("开会"),
+                           QStringLiteral("暂无"), ReminderRepeat{ReminderRepeat::Kind::Daily}};
+const ReminderRow SnoozedRow{
+    QStringLiteral("1"),
+    QStringLiteral("2013-05-24 9:05:00"),
+    QStringLiteral("开会"),
+    QStringLiteral("暂无"),
+    ReminderRepeat(),
+    ReminderRow::Snooze{QDateTime(QDate(2013, 5, 24), QTime(9, 10)), QStringLiteral("2013-05-24 9:05:00")}};
+const QDateTime CheckedUpTo(QDate(2013, 5, 24), QTime(9, 5, 37));
+
+// DailyRow and SnoozedRow as the program writes them, checked up to 9:05:37.
+QByteArray repeatingFile()
+{
+    return countSection("2") + checkedKey("2013-05-24 9:05:37") +
+           rowSection(1, "2", "2013-05-25 9:05:00", Meet, NoNote) + repeatKey(Daily + "|2013-05-25 9:05:00") +
+           rowSection(2, "1", "2013-05-24 9:05:00", Meet, NoNote) +
+           snoozeKey("2013-05-24 9:10:00|2013-05-24 9:05:00");
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::optional<Rows>)
 Q_DECLARE_METATYPE(Problem)
+Q_DECLARE_METATYPE(ReminderRepeat)
 
 class TestReminderFile : public QObject
 {
@@ -69,6 +93,97 @@ private Q_SLOTS:
         TempAppDir dir;
         QCOMPARE(ReminderFile(dir.path(File)).save({MeetingRow, LoanRow}), Saved::Yes);
         QCOMPARE(dir.read(File), exampleFile());
+    }
+
+    void repeatSnoozeAndLastCheckAreWrittenByteForByte()
+    {
+        TempAppDir dir;
+        QCOMPARE(ReminderFile(dir.path(File)).save({DailyRow, SnoozedRow}, CheckedUpTo), Saved::Yes);
+        QCOMPARE(dir.read(File), repeatingFile());
+        const ReminderFile::Loaded loaded = ReminderFile(dir.path(File)).load();
+        QCOMPARE(loaded.rows, std::optional<Rows>({DailyRow, SnoozedRow}));
+        QCOMPARE(loaded.checkedUpTo, CheckedUpTo);
+    }
+
+    // A version before these keys sees the repeating reminder as the one-time reminder of its next
+    // time and the snoozed one as it stood; both keys and 上次检查 pass it by.
+    void olderVersionReadsTheNewKeysAsTheOneTimeRows()
+    {
+        TempAppDir dir;
+        QCOMPARE(ReminderFile(dir.path(File)).save({DailyRow, SnoozedRow}, CheckedUpTo), Saved::Yes);
+        const Rows oneTime = {{u"2"_s, u"2013-05-25 9:05:00"_s, u"开会"_s, u"暂无"_s},
+                              {u"1"_s, u"2013-05-24 9:05:00"_s, u"开会"_s, u"暂无"_s}};
+        QCOMPARE(olderVersionRead(dir.path(File)), std::optional<Rows>(oneTime));
+        // And a file of an older version reads as it always did, with nothing missed to go on from.
+        dir.write(File, exampleFile());
+        const ReminderFile::Loaded loaded = ReminderFile(dir.path(File)).load();
+        QCOMPARE(loaded.rows, olderVersionRead(dir.path(File)));
+        QVERIFY(!loaded.checkedUpTo.isValid());
+    }
+
+    // The keys count only beside the row they were written for: an older version that moved another
+    // row into the section, or a hand-made value, leaves a one-time reminder without a snooze.
+    void newKeysCountOnlyBesideTheirRow_data()
+    {
+        QTest::addColumn<QByteArray>("keys"); // after the four columns of 开会 at 2013-05-25 9:05:00
+        QTest::addColumn<ReminderRepeat>("repeat");
+        QTest::addColumn<QString>("snoozeTime"); // null: no snooze
+        using Kind = ReminderRepeat::Kind;
+        const QByteArray time = "2013-05-25 9:05:00";
+        QTest::newRow("每天") << repeatKey(Daily + "|" + time) << ReminderRepeat{Kind::Daily} << QString();
+        QTest::newRow("工作日") << repeatKey(Workdays + "|" + time) << ReminderRepeat{Kind::Workdays}
+                                << QString();
+        QTest::newRow("每周") << repeatKey(Weekly + "|" + time) << ReminderRepeat{Kind::Weekly} << QString();
+        QTest::newRow("每月31") << repeatKey(Monthly + "31|" + time) << ReminderRepeat{Kind::Monthly, 31}
+                                << QString();
+        QTest::newRow("the rule of another row's time")
+            << repeatKey(Daily + "|2013-05-24 9:05:00") << ReminderRepeat() << QString();
+        QTest::newRow("no time beside the rule") << repeatKey(Daily) << ReminderRepeat() << QString();
+        QTest::newRow("emptied") << repeatKey("") << ReminderRepeat() << QString();
+        QTest::newRow("no rule") << repeatKey("x|" + time) << ReminderRepeat() << QString();
+        QTest::newRow("a snooze of this time")
+            << snoozeKey("2013-05-25 9:10:00|" + time) << ReminderRepeat() << u"2013-05-25 9:05:00"_s;
+        QTest::newRow("a snooze of another time")
+            << snoozeKey("2013-05-25 9:10:00|2013-05-24 9:05:00") << ReminderRepeat() << QString();
+        QTest::newRow("a snooze of the last time of a repeating row")
+            << repeatKey(Daily + "|" + time) + snoozeKey("2013-05-24 9:10:00|2013-05-24 9:05:00")
+            << ReminderRepeat{Kind::Daily} << u"2013-05-24 9:05:00"_s;
+        QTest::newRow("a snooze without its second")
+            << snoozeKey("9:10|" + time) << ReminderRepeat() << QString();
+        QTest::newRow("a snooze with nothing shown")
+            << snoozeKey("2013-05-25 9:10:00") << ReminderRepeat() << QString();
+    }
+    void newKeysCountOnlyBesideTheirRow()
+    {
+        QFETCH(QByteArray, keys);
+        QFETCH(ReminderRepeat, repeat);
+        QFETCH(QString, snoozeTime);
+        TempAppDir dir;
+        dir.write(File, countSection("1") + rowSection(1, "3", "2013-05-25 9:05:00", Meet, NoNote) + keys);
+        const Rows rows = ReminderFile(dir.path(File)).load().rows.value_or(Rows());
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].repeat, repeat);
+        QCOMPARE(rows[0].snooze.has_value(), !snoozeTime.isNull());
+        if (rows[0].snooze)
+            QCOMPARE(rows[0].snooze->time, snoozeTime);
+    }
+
+    // A reminder that stops repeating, or whose snooze has come, must not get them back from the
+    // keys of an earlier save.
+    void keysOfAnEarlierSaveDoNotOutliveThem()
+    {
+        TempAppDir dir;
+        ReminderFile file(dir.path(File));
+        QCOMPARE(file.save({DailyRow, SnoozedRow}, CheckedUpTo), Saved::Yes);
+        ReminderRow once = DailyRow;
+        once.repeat = {};
+        ReminderRow done = SnoozedRow;
+        done.snooze.reset();
+        QCOMPARE(file.save({once, done}, CheckedUpTo.addSecs(60)), Saved::Yes);
+        QCOMPARE(dir.read(File), countSection("2") + checkedKey("2013-05-24 9:06:37") +
+                                     rowSection(1, "2", "2013-05-25 9:05:00", Meet, NoNote) + repeatKey("") +
+                                     rowSection(2, "1", "2013-05-24 9:05:00", Meet, NoNote) + snoozeKey(""));
+        QCOMPARE(file.load().rows, std::optional<Rows>({once, done}));
     }
 
     void exampleReadsBackInItsOrder()

@@ -224,6 +224,80 @@ private Q_SLOTS:
         QCOMPARE(scheduled.alarms.size(), 2);
     }
 
+    // The seconds of a gap too long to catch up on, the program not running or the machine asleep,
+    // hand over at once the rows whose time or snooze fell in them, top to bottom; the current
+    // second is checked as ever.
+    void longGapHandsOverTheMissedRows_data()
+    {
+        QTest::addColumn<QDateTime>("checkedUpTo"); // resumed after; invalid: the first tick of a run
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QStringList>("missed");
+        QTest::addColumn<QStringList>("alarms");
+        QTest::newRow("a night away")
+            << at(8, 0, 0).addDays(-1) << at(9, 5, 0, 4) << QStringList({u"早了"_s, u"八点"_s, u"稍后"_s})
+            << QStringList{u"九点五分"_s};
+        QTest::newRow("right after 8:00")
+            << at(8, 0, 0) << at(9, 5, 0, 4) << QStringList{u"稍后"_s} << QStringList{u"九点五分"_s};
+        QTest::newRow("just before 8:00")
+            << at(7, 59, 59) << at(9, 4, 59) << QStringList({u"八点"_s, u"稍后"_s}) << QStringList();
+        QTest::newRow("within the catch-up")
+            << at(9, 4, 30) << at(9, 5, 0) << QStringList() << QStringList{u"九点五分"_s};
+        QTest::newRow("clock set back")
+            << at(10, 0, 0) << at(9, 5, 0) << QStringList() << QStringList{u"九点五分"_s};
+        QTest::newRow("nothing to go on from")
+            << QDateTime() << at(9, 5, 0) << QStringList() << QStringList{u"九点五分"_s};
+    }
+    void longGapHandsOverTheMissedRows()
+    {
+        QFETCH(QDateTime, checkedUpTo);
+        QFETCH(QDateTime, now);
+        QFETCH(QStringList, missed);
+        QFETCH(QStringList, alarms);
+        FakeClock clock(now);
+        ReminderList list;
+        ReminderRow snoozed = reminder(u"3"_s, u"7:00:00"_s, u"稍后"_s);
+        snoozed.snooze = ReminderRow::Snooze{at(8, 30, 0), snoozed.sj1};
+        ReminderRow later = reminder(u"4"_s, u"9:05:00"_s, u"九点五分"_s);
+        ReminderRow worded = reminder(u"5"_s, u"8:10:00"_s, u"下午"_s);
+        worded.sj1 += u" 下午"_s; // no moment of its own: due only while the program watches
+        list.reset({reminder(u"1"_s, u"6:00:00"_s, u"早了"_s), reminder(u"2"_s, u"8:00:00"_s, u"八点"_s),
+                    snoozed, later, worded});
+        QStringList seenMissed;
+        QStringList seenAlarms;
+        ReminderSchedule schedule(
+            list, clock, [&](ReminderList::Id, const ReminderRow &row) { seenAlarms.append(row.ts1); }, {},
+            [&](const QList<ReminderList::Id> &ids) {
+                for (const ReminderList::Id id : ids)
+                    seenMissed.append(list.find(id)->ts1);
+            });
+        if (checkedUpTo.isValid())
+            schedule.resumeAfter(checkedUpTo);
+        schedule.tick(now);
+        QCOMPARE(seenMissed, missed);
+        QCOMPARE(seenAlarms, alarms);
+        QCOMPARE(schedule.lastChecked(), now.addMSecs(-now.time().msec()));
+    }
+
+    // A snooze comes due in its second as the time does, through the snooze alarm, and only there.
+    void snoozeComesInItsSecond()
+    {
+        Scheduled scheduled;
+        ReminderRow row = reminder(u"1"_s, u"9:00:00"_s, u"开会"_s);
+        row.snooze = ReminderRow::Snooze{at(9, 5, 0), row.sj1};
+        scheduled.list.reset({row});
+        QStringList snoozes;
+        ReminderSchedule schedule(
+            scheduled.list, scheduled.clock,
+            [&](ReminderList::Id, const ReminderRow &due) { scheduled.alarms.append(due.ts1); },
+            [&](ReminderList::Id, const ReminderRow &due) { snoozes.append(due.snooze->time); });
+        for (int s = 57; s <= 62; ++s) {
+            scheduled.clock.set(at(9, 4, 0).addSecs(s));
+            schedule.tick(scheduled.clock.now());
+        }
+        QCOMPARE(snoozes, QStringList{u"2013-05-24 9:00:00"_s});
+        QCOMPARE(scheduled.alarms, QStringList());
+    }
+
     // The alarm is handed the row's identity, and the row as it stood when it came due.
     void alarmGetsTheDueRowAndItsIdentity()
     {

@@ -149,6 +149,8 @@ private Q_SLOTS:
     void fileThatWasNotReadIsNeverWritten();
     void yesRestartsTheProgramOnce();
     void linksOpenBrowserAndMail();
+    void missedRemindersSwitch_data();
+    void missedRemindersSwitch();
 };
 
 void TestForm6::opensInItsLoadedState()
@@ -592,3 +594,50 @@ void TestForm6::linksOpenBrowserAndMail()
 
 VELBRIN_TEST_MAIN(TestForm6)
 #include "tst_form6.moc"
+
+// Check7 switches off the box of the reminders missed while the program was not running. On by
+// default: the key is written once it is turned off, so that a file of the defaults stays as it was.
+void TestForm6::missedRemindersSwitch_data()
+{
+    QTest::addColumn<QByteArray>("file");  // null: none
+    QTest::addColumn<bool>("ticked");      // when the dialog opens
+    QTest::addColumn<QByteArray>("press"); // Check7, Command3 or nothing, before OK
+    QTest::addColumn<QByteArray>("written");
+    const QByteArray update = "\xBC\xEC\xB2\xE2\xB8\xFC\xD0\xC2=\xB7\xF1\r\n"; // 检测更新=否
+    const QByteArray skin = "[\xD7\xD4\xB6\xA8\xC6\xA4\xB7\xF4]\r\n\xD1\xD5\xC9\xAB=0\r\n"
+                            "\xC9\xAB\xB5\xF7=0\r\n\xC1\xC1\xB6\xC8=0\r\n";
+    const QByteArray missed = "\xB2\xB9\xB1\xA8\xB4\xED\xB9\xFD\xB5\xC4\xCC\xE1\xD0\xD1="; // 补报错过的提醒=
+    const QByteArray on = missed + "\xCA\xC7\r\n";
+    const QByteArray off = missed + "\xB7\xF1\r\n";
+    QTest::newRow("no file, left on")
+        << QByteArray() << true << QByteArray() << "[Information]\r\n" + update + skin;
+    QTest::newRow("no file, turned off")
+        << QByteArray() << true << QByteArray("Check7") << "[Information]\r\n" + update + off + skin;
+    QTest::newRow("stored off, left off")
+        << "[Information]\r\n" + off << false << QByteArray() << "[Information]\r\n" + off + update + skin;
+    QTest::newRow("stored off, turned on") << "[Information]\r\n" + off << false << QByteArray("Check7")
+                                           << "[Information]\r\n" + on + update + skin;
+    QTest::newRow("stored off, 恢复默认设置")
+        << "[Information]\r\n" + off << false << QByteArray("Command3")
+        << "[Information]\r\n" + on + "\xBC\xEC\xB2\xE2\xB8\xFC\xD0\xC2=\xCA\xC7\r\n" + skin;
+}
+
+void TestForm6::missedRemindersSwitch()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, ticked);
+    QFETCH(QByteArray, press);
+    QFETCH(QByteArray, written);
+    Harness harness;
+    if (!file.isNull())
+        harness.dir.write(Ini, file);
+    Form6 &form = harness.open();
+    auto *Check7 = namedChild<QCheckBox>(form, u"Check7"_s);
+    QCOMPARE(Check7->text(), u"补报程序未运行或电脑休眠时错过的提醒"_s);
+    QCOMPARE(Check7->parentWidget(), namedChild<QLabel>(form, u"Label6"_s)->parentWidget());
+    QCOMPARE(Check7->isChecked(), ticked);
+    if (!press.isEmpty())
+        namedChild<QAbstractButton>(form, QString::fromLatin1(press))->click();
+    Form6Controls(form).Command1->click();
+    QCOMPARE(harness.dir.read(Ini), written);
+}

@@ -25,3 +25,12 @@ MessageBoxes::Answer ScriptedMessageBoxes::show(Form form, const QString &text, 
     }
     return Answer::Yes;
 }
+
+int ScriptedMessageBoxes::showWithChoices(const QString &text, const QString &title,
+                                          const QStringList &choices)
+{
+    shown.append({Form::Information, text, title, choices});
+    if (whileShown)
+        whileShown(Shown(shown.last()));
+    return choiceAnswers.isEmpty() ? 0 : choiceAnswers.takeFirst();
+}

@@ -15,8 +15,9 @@ public:
     // An address the program itself was asked to open.
     bool open(const QString &address);
 
-    // An address a web page asked for on the user's click. One that is not a web or mail address
-    // is dropped without a word: the user never chose it, the page did.
+    // An address a web page asked for on the user's click. An address of another program's scheme
+    // (tencent:, thunder:) is refused with a message naming it, since the user clicked for it; a
+    // local file or a script's address is dropped without a word: the page chose that, not the user.
     bool openFromPage(const QString &address);
 
 private:

@@ -1,11 +1,11 @@
 #include "platform/web_page.h"
 
 #include "platform/browser.h"
-#include "platform/new_window_page.h"
-#include "platform/services.h"
+#include "platform/popup_window.h"
 
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineSettings>
+#include <QWebEngineView>
 
 namespace {
 
@@ -19,18 +19,36 @@ bool isShownInTheView(const QUrl &url)
 
 } // namespace
 
-WebPage::WebPage(const Services &services, QObject *parent)
-    : QWebEnginePage(parent), m_browser(services.browser)
+WebPage::WebPage(const Services &services, QObject *parent) : QWebEnginePage(parent), m_services(services)
 {
     // The engine asks acceptNavigationRequest about a scheme it cannot show only after a click of
     // the user's; a script's own attempts end in the engine without reaching the desktop.
     settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
     // The default createWindow gives no page, so the engine offers every new window here, saying
     // whether the user asked for it.
-    connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest &request) {
-        if (request.isUserInitiated())
-            request.openIn(new NewWindowPage(m_browser, this));
-    });
+    connect(this, &QWebEnginePage::newWindowRequested, this, &WebPage::openNewWindow);
+}
+
+void WebPage::openWindow(const QUrl &url)
+{
+    (new PopupWindow(m_services, QWebEngineView::forPage(this), {}))->open(url);
+}
+
+void WebPage::openNewWindow(QWebEngineNewWindowRequest &request)
+{
+    const QUrl requested = request.requestedUrl();
+    // The shipped pages say that their links open in the browser.
+    const bool shipped = url().isLocalFile();
+    if (!request.isUserInitiated()) {
+        // A shipped page's own scripts open nothing; a site is refused, and the user told so.
+        if (!shipped)
+            Q_EMIT windowBlocked(requested);
+    } else if (shipped || !isShownInTheView(requested)) {
+        m_services.browser.openFromPage(requested.toString(QUrl::FullyEncoded));
+    } else {
+        (new PopupWindow(m_services, QWebEngineView::forPage(this), request.requestedGeometry().size()))
+            ->open(request);
+    }
 }
 
 void WebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
@@ -44,7 +62,7 @@ void WebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, cons
 bool WebPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
     if (!isShownInTheView(url)) {
-        m_browser.openFromPage(url.toString(QUrl::FullyEncoded));
+        m_services.browser.openFromPage(url.toString(QUrl::FullyEncoded));
         return false;
     }
     return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);

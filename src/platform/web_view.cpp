@@ -1,12 +1,16 @@
 #include "platform/web_view.h"
 
 #include "core/file_read.h"
+#include "platform/blocked_window_bar.h"
 #include "platform/browser.h"
+#include "platform/context_menu_actions.h"
 #include "platform/services.h"
 #include "platform/web_page.h"
 
+#include <QContextMenuEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
 #include <QUrl>
 #include <QWebEngineLoadingInfo>
 
@@ -34,6 +38,7 @@ WebView::WebView(const Services &services, QWidget *parent)
 {
     setPage(m_page);
     connect(m_page, &QWebEnginePage::loadingChanged, this, &WebView::finishLoading);
+    connect(m_page, &WebPage::windowBlocked, this, &WebView::reportBlockedWindow);
 }
 
 void WebView::Navigate(const QString &address)
@@ -94,6 +99,23 @@ void WebView::finishLoading(const QWebEngineLoadingInfo &loading)
         return;
     }
     Q_EMIT DocumentComplete();
+}
+
+void WebView::reportBlockedWindow(const QUrl &url)
+{
+    if (!m_blockedWindowBar) {
+        m_blockedWindowBar = new BlockedWindowBar(this);
+        connect(m_blockedWindowBar, &BlockedWindowBar::allowed, m_page, &WebPage::openWindow);
+        connect(m_page, &QWebEnginePage::loadStarted, m_blockedWindowBar, &QWidget::hide);
+    }
+    m_blockedWindowBar->report(url);
+}
+
+void WebView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    removeActionsThatLeadNowhere(*menu, *m_page);
+    menu->popup(event->globalPos());
 }
 
 void WebView::setBodyStyle(const QString &border, const QString &overflow, const QString &margin)

@@ -2,6 +2,7 @@
 
 #include <QWebEngineView>
 
+class BlockedWindowBar;
 class Browser;
 struct Services;
 class QWebEngineLoadingInfo;
@@ -53,8 +54,12 @@ Q_SIGNALS:
     // replaces counts once, when the offline page is complete.
     void DocumentComplete();
 
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
 private:
     void finishLoading(const QWebEngineLoadingInfo &loading);
+    void reportBlockedWindow(const QUrl &url);
 
     Browser &m_browser;
     WebPage *m_page;
@@ -62,4 +67,6 @@ private:
     bool m_loadsHeld = false;
     QUrl m_heldLoad;
     QByteArray m_offlinePage;
+    // Built the first time the page is refused a window.
+    BlockedWindowBar *m_blockedWindowBar = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QWebEnginePage>
 
@@ -159,43 +160,76 @@ private Q_SLOTS:
         QVERIFY(
             waitUntil([&] { return pageText(viewOf(window)) == QLatin1String("written by the opener"); }));
         QVERIFY(waitUntil([&] { return window->windowTitle() == QLatin1String("written"); }));
-        QCOMPARE(window->size(), size);
+        QCOMPARE(window->size(), size.boundedTo(window->screen()->availableSize()));
         QVERIFY(waitUntil([&] {
             const QImage image = window->grab().toImage();
             return image.pixelColor(image.width() / 2, image.height() / 2) == QColor(0x20c050);
         }));
     }
 
-    // window.close() of the page, or the user, closes the window, and nothing of it stays alive.
+    // window.close() of the page or of its opener, or the user, closes the window, and nothing of it
+    // stays alive.
     void aClosedWindowLeavesNothingAlive_data()
     {
-        QTest::addColumn<bool>("byScript");
-        QTest::newRow("window.close()") << true;
-        QTest::newRow("closed by the user") << false;
+        QTest::addColumn<QString>("opened");  // the address the click opens
+        QTest::addColumn<QString>("closing"); // the script that closes it, in the window or its opener
+        QTest::addColumn<bool>("byOpener");
+        QTest::newRow("window.close()") << "/child.html"
+                                        << "window.close()" << false;
+        QTest::newRow("closed by the user") << "/child.html"
+                                            << "" << false;
+        QTest::newRow("written window closed by its opener") << ""
+                                                             << "w.close()" << true;
+        QTest::newRow("written window closed by the user") << ""
+                                                           << "" << false;
     }
     void aClosedWindowLeavesNothingAlive()
     {
-        QFETCH(bool, byScript);
+        QFETCH(QString, opened);
+        QFETCH(QString, closing);
+        QFETCH(bool, byOpener);
         m_site.serve("/child.html", "<html><body>child</body></html>");
         WebView view(services);
-        showSitePage(view, "<button id=open onclick=\"window.open('/child.html')\">open</button>");
+        const QString opening = opened.isEmpty()
+                                    ? QStringLiteral("w=window.open('');w.document.write('child')")
+                                    : QStringLiteral("w=window.open('%1')").arg(opened);
+        showSitePage(view,
+                     QStringLiteral("<button id=open onclick=\"%1\">open</button>").arg(opening).toUtf8());
         for (int round = 0; round < 3; ++round) {
             click(&view, "open");
             QPointer<PopupWindow> window = onlyPopupWindow();
             QVERIFY(window);
-            QPointer<QWebEnginePage> page = window->page();
+            QList<QPointer<QWebEnginePage>> pages;
+            for (QWebEnginePage *page : window->findChildren<QWebEnginePage *>())
+                pages.append(page);
             QVERIFY(waitUntil([&] { return pageText(viewOf(window)) == QLatin1String("child"); }));
-            if (byScript)
-                viewOf(window)->page()->runJavaScript("window.close()");
-            else
+            if (closing.isEmpty())
                 window->close();
+            else
+                (byOpener ? view.page() : window->page())->runJavaScript(closing);
             QVERIFY(waitUntil([&] {
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                return !window && !page;
+                return !window &&
+                       std::all_of(pages.cbegin(), pages.cend(), [](const auto &page) { return !page; });
             }));
         }
         QCOMPARE(popupWindows(), QList<PopupWindow *>());
         QCOMPARE(view.findChildren<QWebEnginePage *>().size(), 1);
+    }
+
+    // A blank window that its opener then sends to an address shows that address.
+    void aBlankWindowGoesWhereItsOpenerSendsIt()
+    {
+        m_site.serve("/child.html", "<html><head><title>child</title></head><body>child</body></html>");
+        WebView view(services);
+        showSitePage(view, "<button id=open onclick=\"var w=window.open('');"
+                           "setTimeout(function(){w.location.href='/child.html'},200)\">open</button>");
+        click(&view, "open");
+        PopupWindow *window = onlyPopupWindow();
+        QVERIFY(window);
+        QVERIFY(waitUntil([&] { return pageText(viewOf(window)) == QLatin1String("child"); }));
+        QVERIFY(waitUntil([&] { return window->windowTitle() == QLatin1String("child"); }));
+        QCOMPARE(popupWindows().size(), 1);
     }
 
     // A window a script asks for on its own is refused and reported on a bar over the page; only

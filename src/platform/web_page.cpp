@@ -1,6 +1,7 @@
 #include "platform/web_page.h"
 
 #include "platform/browser.h"
+#include "platform/new_window_page.h"
 #include "platform/popup_window.h"
 
 #include <QWebEngineNewWindowRequest>
@@ -44,7 +45,9 @@ void WebPage::openNewWindow(QWebEngineNewWindowRequest &request)
         if (!shipped)
             Q_EMIT windowBlocked(requested);
     } else if (shipped || !isShownInTheView(requested)) {
-        m_services.browser.openFromPage(requested.toString(QUrl::FullyEncoded));
+        // A blank window has nothing to hand over, and would stay unseen for good.
+        if (requested.scheme() != QLatin1String("about"))
+            request.openIn(new NewWindowPage(m_services.browser, this));
     } else {
         (new PopupWindow(m_services, QWebEngineView::forPage(this), request.requestedGeometry().size()))
             ->open(request);

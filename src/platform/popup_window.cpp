@@ -11,6 +11,12 @@ namespace {
 
 constexpr QSize DefaultSize(800, 600);
 
+// Where a blank window's opener may send it; a blank window reports none or "about:blank".
+bool isAddress(const QUrl &url)
+{
+    return !url.isEmpty() && url.scheme() != QLatin1String("about");
+}
+
 } // namespace
 
 PopupWindow::PopupWindow(const Services &services, QWidget *opener, const QSize &requestedSize)
@@ -58,15 +64,17 @@ void PopupWindow::showWritten(QWebEngineNewWindowRequest &request)
     // opener's address for its links; where the opener sends it next, the window follows.
     auto *written = new QWebEnginePage(page()->profile(), this);
     request.openIn(written);
-    written->toHtml([window = QPointer<PopupWindow>(this)](const QString &html) {
-        if (!window)
+    written->toHtml([window = QPointer<PopupWindow>(this),
+                     written = QPointer<QWebEnginePage>(written)](const QString &html) {
+        // Not once the opener has sent the window elsewhere.
+        if (!window || !written || isAddress(written->url()))
             return;
         window->page()->setHtml(html, window->m_openerUrl);
         window->show();
     });
     connect(written, &QWebEnginePage::windowCloseRequested, this, &QWidget::close);
     connect(written, &QWebEnginePage::urlChanged, this, [this, written](const QUrl &url) {
-        if (url.scheme() == QLatin1String("about"))
+        if (!isAddress(url))
             return;
         open(url);
         written->deleteLater();

@@ -218,12 +218,22 @@ private Q_SLOTS:
     }
 
     // A blank window that its opener then sends to an address shows that address.
+    void aBlankWindowGoesWhereItsOpenerSendsIt_data()
+    {
+        QTest::addColumn<QString>("sending");
+        QTest::newRow("at once") << "w.location.href='/child.html'";
+        QTest::newRow("later") << "setTimeout(function(){w.location.href='/child.html'},200)";
+        QTest::newRow("after writing") << "w.document.write('loading');w.location.href='/child.html'";
+    }
     void aBlankWindowGoesWhereItsOpenerSendsIt()
     {
+        QFETCH(QString, sending);
         m_site.serve("/child.html", "<html><head><title>child</title></head><body>child</body></html>");
         WebView view(services);
-        showSitePage(view, "<button id=open onclick=\"var w=window.open('');"
-                           "setTimeout(function(){w.location.href='/child.html'},200)\">open</button>");
+        showSitePage(view,
+                     QStringLiteral("<button id=open onclick=\"var w=window.open('');%1\">open</button>")
+                         .arg(sending)
+                         .toUtf8());
         click(&view, "open");
         PopupWindow *window = onlyPopupWindow();
         QVERIFY(window);

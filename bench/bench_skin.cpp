@@ -13,7 +13,9 @@
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/qt_tray_icon.h"
+#include "platform/qt_web_questions.h"
 #include "platform/services.h"
+#include "platform/site_permissions.h"
 #include "platform/web_engine_setup.h"
 #include "settings/form6.h"
 
@@ -60,6 +62,8 @@ int main(int argc, char *argv[])
     PaletteSkin skin;
     QtTrayIcon trayIcon(nullptr);
     HttpClient http;
+    QtWebQuestions questions;
+    SitePermissions permissions;
     const Services services{AppDir(programFolder.path()),
                             commands,
                             messages,
@@ -69,7 +73,9 @@ int main(int argc, char *argv[])
                             clock,
                             skin,
                             trayIcon,
-                            http};
+                            http,
+                            questions,
+                            permissions};
     Form6 dialog(services, VendorSite{}, [] {});
     dialog.findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentIndex(SkinPage);
     dialog.show();

@@ -1,8 +1,10 @@
-// Start-up of the real main window with the shipped data against its floor, a bare window of
-// plain web views loading the same pages: time from the start of the process to the first paint
-// of the window, time until every local page has finished loading, and the memory of the whole
-// process tree. The two run alternately, each in a fresh process; the vendor site is served from
-// 127.0.0.1. Offscreen unless DISPLAY is set (xvfb-run -a runs it under X).
+// Start-up of the real main window with the shipped data against two floors of plain web views in
+// a bare window: the same work (as many views as the program has, loading the addresses the
+// program loads at start, only the start pane's view shown) and all views shown at once. Figures:
+// time from the start of the process to the first paint of the window, time until every local page
+// has finished loading, and the memory of the whole process tree 6 s after the start and again once
+// every pane has been shown. The kinds run alternately, each in a fresh process; the vendor site is
+// served from 127.0.0.1. Offscreen unless DISPLAY is set (xvfb-run -a runs it under X).
 //   bench_startup [ROUNDS]   (default 5 rounds of each; every run's figures, then the medians)
 
 #include "app/form1.h"
@@ -15,6 +17,8 @@
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/qt_tray_icon.h"
+#include "platform/qt_web_questions.h"
+#include "platform/site_permissions.h"
 #include "platform/web_engine_setup.h"
 #include "platform/web_view.h"
 #include "search/search_engines.h"
@@ -28,10 +32,12 @@
 #include <QLocale>
 #include <QProcess>
 #include <QSet>
+#include <QShortcut>
 #include <QWebEngineView>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <time.h>
 #include <unistd.h>
@@ -43,6 +49,12 @@ namespace {
 // The parent notes the monotonic clock just before it starts a run; the kernel's own record of a
 // process's start counts in ticks of 10 ms, too coarse for these figures.
 constexpr char StartedAtVariable[] = "VELBRIN_BENCH_STARTED_NS";
+// The program's start addresses, handed by the parent to the same-work floor: a line a view, its
+// shown flag, a space and its address, with the folder and vendor site of the run as placeholders.
+constexpr char AddressesVariable[] = "VELBRIN_BENCH_ADDRESSES";
+constexpr QStringView FolderMark = u"{folder}";
+constexpr QStringView VendorMark = u"{vendor}";
+constexpr double MemoryMeasuredAtMs = 6000;
 
 qint64 monotonicNs()
 {
@@ -127,26 +139,43 @@ struct Figures
     double shownMs = 0;
     double loadedMs = 0;
     double pssMiB = 0;
+    double pssAfterPanesMiB = 0;
 };
 
-// Shows a window, waits until every local page is complete and measures; the window is built by
-// `build`, which returns the views whose completion counts.
-template <class Build> int measure(Build build)
+// The application of a run, made as the program makes its own. What needs it (the tray icon) is
+// built after it.
+std::unique_ptr<QApplication> startApplication()
 {
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     prepareWebEngine();
-    int argc = 1;
-    char name[] = "bench_startup";
-    char *argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    static int argc = 1;
+    static char name[] = "bench_startup";
+    static char *argv[] = {name, nullptr};
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+// The memory of this process and every web helper it started, in KiB.
+long processTreeKiB()
+{
+    long kiB = proportionalKiBOf(int(getpid()));
+    for (int pid : descendantsOf(int(getpid())))
+        kiB += proportionalKiBOf(pid);
+    return kiB;
+}
+
+// Shows a window, waits until every local page is complete and measures; the window is built by
+// `build`, which returns the views whose completion counts. Then `visitPanes` shows what the
+// window has to show, and after the pages have settled the memory is measured again.
+template <class Build, class Visit> int measure(Build build, Visit visitPanes)
+{
     FirstPaintWatch firstPaint;
-    app.installEventFilter(&firstPaint);
+    qApp->installEventFilter(&firstPaint);
 
     TempAppDir dir(TempAppDir::Content::ShippedData);
-    installChineseTranslations(app, dir.appDir().root());
+    installChineseTranslations(*qApp, dir.appDir().root());
     LocalHttpServer vendorSite;
     vendorSite.serve("/", "<html><body>vendor</body></html>");
     vendorSite.serve("/tj.html", "<html><body>count</body></html>");
@@ -163,19 +192,47 @@ template <class Build> int measure(Build build)
     const bool allLoaded = waitUntil([&] { return finished.size() == localViews.size(); }, 60000);
     const double loaded = msSinceStart();
 
-    long pssKiB = proportionalKiBOf(int(getpid()));
-    const QList<int> helperPids = descendantsOf(int(getpid()));
-    for (int pid : helperPids)
-        pssKiB += proportionalKiBOf(pid);
-    std::printf("shown %5.0f ms, %s local pages complete %5.0f ms, PSS %4.0f MiB (%d web helpers)\n", shown,
-                allLoaded ? "all 8" : "NOT all", loaded, pssKiB / 1024.0, int(helperPids.size()));
-    std::printf("FIGURES %f %f %f\n", shown, loaded, pssKiB / 1024.0);
+    waitUntil([] { return msSinceStart() >= MemoryMeasuredAtMs; }, 60000);
+    const long pssKiB = processTreeKiB();
+    visitPanes(window);
+    waitUntil([] { return false; }, 3000);
+    const long afterPanesKiB = processTreeKiB();
+    std::printf(
+        "shown %5.0f ms, %s %d local pages complete %5.0f ms, PSS %4.0f MiB, after every pane %4.0f MiB "
+        "(%d web helpers)\n",
+        shown, allLoaded ? "all" : "NOT all", int(localViews.size()), loaded, pssKiB / 1024.0,
+        afterPanesKiB / 1024.0, int(descendantsOf(int(getpid())).size()));
+    std::printf("FIGURES %f %f %f %f\n", shown, loaded, pssKiB / 1024.0, afterPanesKiB / 1024.0);
     delete window;
     return allLoaded ? 0 : 1;
 }
 
-int runProgram()
+// Shows the eight categories in turn, as Ctrl+1 ... Ctrl+8 do, a second each, and returns to the first.
+void showEveryCategory(QWidget *window)
 {
+    const QList<QShortcut *> keys = window->findChildren<QShortcut *>();
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 1}) {
+        const QKeySequence wanted(Qt::CTRL | Qt::Key(Qt::Key_0 + k));
+        for (QShortcut *key : keys) {
+            if (key->key() == wanted)
+                Q_EMIT key->activated();
+        }
+        waitUntil([] { return false; }, 1000);
+    }
+}
+
+// A view's address that is a file of the program's (a path, or a drive letter's "scheme").
+bool isLocalPage(const QString &address)
+{
+    const QUrl url(address);
+    return !address.isEmpty() && (url.scheme().size() <= 1 || url.isLocalFile());
+}
+
+// Starts the real main window and measures it, or, with listAddresses, only prints the addresses
+// its start sends its views to.
+int runProgram(bool listAddresses)
+{
+    const std::unique_ptr<QApplication> app = startApplication();
     QtMessageBoxes messages;
     QtFileDialogs dialogs;
     RecordingLauncher launcher;
@@ -183,11 +240,15 @@ int runProgram()
     PaletteSkin skin;
     QtTrayIcon trayIcon(nullptr);
     HttpClient http;
+    QtWebQuestions questions;
+    SitePermissions permissions;
     const PlatformCommands commands(PlatformCommands::currentOs());
-    return measure([&](const TempAppDir &dir, const QString &vendorBase) {
-        static Browser browser(launcher, messages, commands);
-        static Services services{dir.appDir(), commands, messages, dialogs,  launcher,
-                                 browser,      clock,    skin,     trayIcon, http};
+    std::optional<Browser> browser;
+    std::optional<Services> services;
+    const auto startProgram = [&](const TempAppDir &dir, const QString &vendorBase) {
+        browser.emplace(launcher, messages, commands);
+        services.emplace(Services{dir.appDir(), commands, messages, dialogs, launcher, *browser, clock, skin,
+                                  trayIcon, http, questions, permissions});
         // As the program's own start sets them.
         QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
         QApplication::setFont(programFont());
@@ -195,44 +256,96 @@ int runProgram()
         VendorSite vendor;
         vendor.VendorSiteBase = vendorBase;
         vendor.MusicPlayerUrl = vendorBase + QStringLiteral("music.html");
-        auto *form = new Form1(services, vendor, SearchEngineSettings{});
-        QList<QWebEngineView *> localViews;
-        for (const char *name : {"WebBrowser1(1)", "WebBrowser1(2)", "WebBrowser1(3)", "WebBrowser1(4)",
-                                 "WebBrowser1(5)", "WebBrowser1(6)", "WebBrowser4", "WebBrowser5"})
-            localViews.append(form->findChild<WebView *>(QString::fromUtf8(name)));
+        auto *form = new Form1(*services, vendor, SearchEngineSettings{});
         form->load();
-        return std::pair<QWidget *, QList<QWebEngineView *>>(form, localViews);
-    });
+        return form;
+    };
+    if (!listAddresses)
+        return measure(
+            [&](const TempAppDir &dir, const QString &vendorBase) {
+                Form1 *form = startProgram(dir, vendorBase);
+                QList<QWebEngineView *> localViews;
+                for (WebView *view : form->findChildren<WebView *>()) {
+                    if (isLocalPage(view->requestedAddress()))
+                        localViews.append(view);
+                }
+                return std::pair<QWidget *, QList<QWebEngineView *>>(form, localViews);
+            },
+            showEveryCategory);
+    // The addresses the start sent every view to, and which view the user sees.
+    TempAppDir dir(TempAppDir::Content::ShippedData);
+    const QString vendorBase = QStringLiteral("http://127.0.0.1:1/");
+    std::unique_ptr<Form1> form(startProgram(dir, vendorBase));
+    for (WebView *view : form->findChildren<WebView *>()) {
+        QString address = view->requestedAddress();
+        address.replace(dir.appDir().root(), FolderMark.toString())
+            .replace(vendorBase, VendorMark.toString());
+        std::printf("VIEW %d %s\n", view->isInSight() ? 1 : 0, address.toUtf8().constData());
+    }
+    return 0;
 }
 
-// The floor: plain web views in a bare window of the same size, nothing of the program's own.
-int runFloor()
+// A floor: plain web views in a bare window of the program's size, nothing of the program's own.
+// The same-work floor loads the program's start addresses in as many views and shows only the view
+// the program shows; the other shows all its views at once, over each other.
+int runFloor(bool sameWork)
 {
-    return measure([](const TempAppDir &dir, const QString &vendorBase) {
-        auto *window = new QWidget;
-        window->resize(719, 599);
-        QList<QWebEngineView *> views;
-        for (int n = 0; n < ViewCount; ++n) {
-            auto *view = new QWebEngineView(window);
-            view->setGeometry(0, 0, 719, 457);
-            views.append(view);
-        }
-        QList<QWebEngineView *> localViews;
-        for (int n = 0; n < localPages.size(); ++n) {
-            views[n]->load(QUrl::fromLocalFile(dir.path(localPages[n])));
-            localViews.append(views[n]);
-        }
-        for (int n = 0; n < vendorPages.size(); ++n)
-            views[localPages.size() + n]->load(QUrl(vendorBase + vendorPages[n]));
-        window->show();
-        return std::pair<QWidget *, QList<QWebEngineView *>>(window, localViews);
-    });
+    const std::unique_ptr<QApplication> app = startApplication();
+    return measure(
+        [sameWork](const TempAppDir &dir, const QString &vendorBase) {
+            QStringList lines;
+            if (sameWork) {
+                lines = qEnvironmentVariable(AddressesVariable).split(u'\n', Qt::SkipEmptyParts);
+            } else {
+                for (const QString &page : localPages)
+                    lines.append(u"1 "_s + dir.path(page));
+                for (const QString &page : vendorPages)
+                    lines.append(u"1 "_s + vendorBase + page);
+                while (lines.size() < ViewCount)
+                    lines.append(u"1 "_s);
+            }
+            auto *window = new QWidget;
+            window->resize(719, 599);
+            QList<QWebEngineView *> localViews;
+            for (const QString &line : lines) {
+                QString address = line.mid(2);
+                address.replace(FolderMark.toString(), dir.appDir().root())
+                    .replace(VendorMark.toString(), vendorBase);
+                auto *view = new QWebEngineView(window);
+                view->setGeometry(0, 0, 719, 457);
+                view->setVisible(line.startsWith(u'1'));
+                if (isLocalPage(address)) {
+                    view->load(QUrl::fromLocalFile(address));
+                    localViews.append(view);
+                } else if (!address.isEmpty()) {
+                    view->load(QUrl(address));
+                }
+            }
+            window->show();
+            return std::pair<QWidget *, QList<QWebEngineView *>>(window, localViews);
+        },
+        [](QWidget *) {});
 }
 
 double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.isEmpty() ? 0 : values[values.size() / 2];
+}
+
+// Runs one kind in a fresh process and returns what it printed.
+QByteArray runChild(const QString &kind, const QString &addresses = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VELBRIN_BENCH_CHILD"), kind);
+    environment.insert(QString::fromLatin1(AddressesVariable), addresses);
+    environment.insert(QString::fromLatin1(StartedAtVariable), QString::number(monotonicNs()));
+    QProcess run;
+    run.setProcessChannelMode(QProcess::SeparateChannels);
+    run.setProcessEnvironment(environment);
+    run.start(QCoreApplication::applicationFilePath(), {});
+    run.waitForFinished(120000);
+    return run.exitCode() == 0 ? run.readAllStandardOutput() : QByteArray();
 }
 
 } // namespace
@@ -242,34 +355,49 @@ int main(int argc, char *argv[])
     // The parent only starts fresh processes, so that every run starts cold.
     const QByteArray child = qgetenv("VELBRIN_BENCH_CHILD");
     if (child == "program")
-        return runProgram();
+        return runProgram(false);
+    if (child == "addresses")
+        return runProgram(true);
     if (child == "floor")
-        return runFloor();
+        return runFloor(true);
+    if (child == "floor-all")
+        return runFloor(false);
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+
+    QStringList addresses;
+    for (const QByteArray &line : runChild(u"addresses"_s).split('\n')) {
+        if (line.startsWith("VIEW "))
+            addresses.append(QString::fromUtf8(line.mid(5)));
+    }
+    std::printf("the program's start: %d views, %d shown, %d with an address\n", int(addresses.size()),
+                int(std::count_if(addresses.begin(), addresses.end(),
+                                  [](const QString &a) { return a.startsWith(u'1'); })),
+                int(std::count_if(addresses.begin(), addresses.end(),
+                                  [](const QString &a) { return a.size() > 2; })));
+    if (addresses.isEmpty())
+        return 1;
+
+    const QStringList kinds = {u"program"_s, u"floor"_s, u"floor-all"_s};
     int failures = 0;
     QHash<QString, QList<Figures>> figures;
     for (int round = 1; round <= rounds; ++round) {
-        for (const QString &kind : {u"program"_s, u"floor"_s}) {
-            std::printf("round %d, %-7s: ", round, qPrintable(kind));
+        for (const QString &kind : kinds) {
+            std::printf("round %d, %-9s: ", round, qPrintable(kind));
             std::fflush(stdout);
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("VELBRIN_BENCH_CHILD"), kind);
-            QProcess run;
-            run.setProcessChannelMode(QProcess::SeparateChannels);
-            environment.insert(QString::fromLatin1(StartedAtVariable), QString::number(monotonicNs()));
-            run.setProcessEnvironment(environment);
-            run.start(QCoreApplication::applicationFilePath(), {});
-            run.waitForFinished(120000);
-            failures += run.exitCode() != 0;
-            for (const QByteArray &line : run.readAllStandardOutput().split('\n')) {
+            const QByteArray output = runChild(kind, addresses.join(u'\n'));
+            failures += output.isEmpty();
+            for (const QByteArray &line : output.split('\n')) {
                 if (line.startsWith("FIGURES ")) {
                     const QList<QByteArray> f = line.split(' ');
-                    figures[kind].append({f[1].toDouble(), f[2].toDouble(), f[3].toDouble()});
+                    figures[kind].append(
+                        {f[1].toDouble(), f[2].toDouble(), f[3].toDouble(), f[4].toDouble()});
                 } else if (!line.isEmpty()) {
                     std::printf("%s\n", line.constData());
                 }
             }
+            if (output.isEmpty())
+                std::printf("failed\n");
         }
     }
     const auto medianOf = [&](const QString &kind, double Figures::*figure) {
@@ -278,14 +406,23 @@ int main(int argc, char *argv[])
             values.append(f.*figure);
         return median(values);
     };
-    std::printf("\nmedians of %d rounds   shown ms   loaded ms   PSS MiB\n", rounds);
-    for (const QString &kind : {u"program"_s, u"floor"_s})
-        std::printf("%-22s %8.0f %11.0f %9.0f\n", qPrintable(kind), medianOf(kind, &Figures::shownMs),
-                    medianOf(kind, &Figures::loadedMs), medianOf(kind, &Figures::pssMiB));
-    const auto ratio = [&](double Figures::*figure) {
-        return medianOf(u"program"_s, figure) / std::max(1e-9, medianOf(u"floor"_s, figure));
-    };
-    std::printf("%-22s %8.2f %11.2f %9.2f\n", "program / floor", ratio(&Figures::shownMs),
-                ratio(&Figures::loadedMs), ratio(&Figures::pssMiB));
+    std::printf("\nmedians of %d rounds        shown ms   loaded ms   PSS at 6 s MiB   after panes MiB\n",
+                rounds);
+    for (const QString &kind : kinds)
+        std::printf("%-27s %8.0f %11.0f %16.0f %17.0f\n", qPrintable(kind), medianOf(kind, &Figures::shownMs),
+                    medianOf(kind, &Figures::loadedMs), medianOf(kind, &Figures::pssMiB),
+                    medianOf(kind, &Figures::pssAfterPanesMiB));
+    for (const QString &floor : {u"floor"_s, u"floor-all"_s}) {
+        const auto ratio = [&](double Figures::*figure) {
+            return medianOf(u"program"_s, figure) / std::max(1e-9, medianOf(floor, figure));
+        };
+        std::printf("%-27s %8.2f %11.2f %16.2f %17.2f\n", qPrintable(u"program / "_s + floor),
+                    ratio(&Figures::shownMs), ratio(&Figures::loadedMs), ratio(&Figures::pssMiB),
+                    ratio(&Figures::pssAfterPanesMiB));
+    }
+    // Against the same-work floor's memory at rest after its start, once every pane has been shown.
+    std::printf("%-27s %47.2f\n", "after panes / floor at 6 s",
+                medianOf(u"program"_s, &Figures::pssAfterPanesMiB) /
+                    std::max(1e-9, medianOf(u"floor"_s, &Figures::pssMiB)));
     return failures ? 1 : 0;
 }

@@ -12,7 +12,9 @@
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/qt_tray_icon.h"
+#include "platform/qt_web_questions.h"
 #include "platform/services.h"
+#include "platform/site_permissions.h"
 #include "platform/web_engine_setup.h"
 #include "search/search_engines.h"
 
@@ -52,9 +54,12 @@ int main(int, char *argv[])
     PaletteSkin skin;
     QtTrayIcon trayIcon(nullptr);
     HttpClient http;
+    QtWebQuestions questions;
+    SitePermissions permissions;
     const PlatformCommands commands(PlatformCommands::currentOs());
     Browser browser(launcher, messages, commands);
-    Services services{appDir, commands, messages, dialogs, launcher, browser, clock, skin, trayIcon, http};
+    Services services{appDir, commands, messages, dialogs, launcher,  browser,
+                      clock,  skin,     trayIcon, http,    questions, permissions};
 
     Form1 form(services, VendorSite{}, SearchEngineSettings{});
     ProgramLifetime lifetime(form, instance);

@@ -162,7 +162,10 @@ void Form1::defineSequences()
     m_startup.add(u"网址收藏"_s, done([this] { showFavorites(); }));
     m_startup.add(u"提醒列表读取"_s, done([this] { m_remindersPane->提醒列表读取(); }));
     m_startup.add(u"建立收藏按钮"_s, done([this] { m_favoritesPane->建立收藏按钮(); }));
-    m_startup.add(u"搜索引擎列表"_s, done([nav] { nav->fillEngineList(); }));
+    // vlbr.ini as 运行设置 read it: the file is read once at start.
+    m_startup.add(u"搜索引擎列表"_s, done([this, nav] {
+                      nav->fillEngineList(m_startupSettings.searchEngine, m_startupSettings.mayWrite);
+                  }));
     m_startup.add(u"显示窗口"_s, [this] { return showWindow(); });
 
     m_closing.add(u"提醒列表保存"_s, done([this] { m_remindersPane->提醒列表保存(); }));

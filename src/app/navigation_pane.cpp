@@ -114,9 +114,9 @@ void NavigationPane::实用功能()
         Picture7->实用功能(m_appDir.path(u"\\hand0.cur"));
 }
 
-void NavigationPane::fillEngineList()
+void NavigationPane::fillEngineList(int keptEngine, bool mayWriteSettings)
 {
-    Picture11->fillEngineList();
+    Picture11->fillEngineList(keptEngine, mayWriteSettings);
 }
 
 void NavigationPane::useOfflinePage(const QString &localPagePath)

@@ -33,7 +33,8 @@ public:
     bool openLinkFile();
     bool readLinkFile();
     void 实用功能();
-    void fillEngineList();
+    // The engine vlbr.ini names and whether it may be written, as the start read them.
+    void fillEngineList(int keptEngine, bool mayWriteSettings);
 
     // The vendor's page shows this local page when the site cannot be reached.
     void useOfflinePage(const QString &localPagePath);

@@ -19,6 +19,8 @@ public:
             return "file could not be read";
         case FileProblem::NotStorable:
             return "text the file cannot hold";
+        case FileProblem::WouldLoseCharacters:
+            return "characters the encoding cannot hold";
         }
         return "unknown file problem";
     }
@@ -59,6 +61,8 @@ QString saveFailureCause(const std::error_code &error)
             return QStringLiteral("文件无法读取，为免丢失其中的内容，程序不会改动它");
         case FileProblem::NotStorable:
             return QStringLiteral("要保存的文字中有这个文件存不下的字符，例如换行");
+        case FileProblem::WouldLoseCharacters:
+            return QStringLiteral("文件中有 GBK 编码无法保存的字符，程序不改动它");
         }
     }
     if (error == std::errc::no_space_on_device || isQuotaExceeded(error))

@@ -8,10 +8,11 @@
 // program itself for not writing a file.
 enum class FileProblem
 {
-    NotRegularFile = 1, // a folder, pipe, device or socket stands where the file should be
-    TooLarge,           // the file is larger than the program reads, so it cannot be changed
-    Unreadable,         // the file could not be read, so writing it could lose what it holds
-    NotStorable,        // a name or value holds what the file cannot keep (a line break)
+    NotRegularFile = 1,  // a folder, pipe, device or socket stands where the file should be
+    TooLarge,            // the file is larger than the program reads, so it cannot be changed
+    Unreadable,          // the file could not be read, so writing it could lose what it holds
+    NotStorable,         // a name or value holds what the file cannot keep (a line break)
+    WouldLoseCharacters, // the file holds characters GBK cannot, which a save would turn into "?"
 };
 
 const std::error_category &fileProblemCategory();

@@ -9,12 +9,14 @@ class FileDialogs;
 class HttpClient;
 class Launcher;
 class MessageBoxes;
+class SitePermissions;
 class Skin;
 class TrayIcon;
+class WebQuestions;
 
 // Everything the program asks of the world outside it, built once by main() (or by a test with
-// its own doubles) and outliving every window. Every pane and dialog takes it whole, beside the
-// values that are its own.
+// its own doubles) and outliving every window, and what the user allowed the sites in this run.
+// Every pane and dialog takes it whole, beside the values that are its own.
 struct Services
 {
     AppDir appDir;
@@ -27,4 +29,6 @@ struct Services
     Skin &skin;
     TrayIcon &trayIcon;
     HttpClient &http;
+    WebQuestions &questions;
+    SitePermissions &permissions;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/browser.h"
 #include "platform/new_window_page.h"
+#include "platform/page_questions.h"
 #include "platform/popup_window.h"
 
 #include <QWebEngineNewWindowRequest>
@@ -20,7 +21,8 @@ bool isShownInTheView(const QUrl &url)
 
 } // namespace
 
-WebPage::WebPage(const Services &services, QObject *parent) : QWebEnginePage(parent), m_services(services)
+WebPage::WebPage(const Services &services, QObject *parent)
+    : QWebEnginePage(parent), m_services(services), m_questions(new PageQuestions(m_services, *this))
 {
     // The engine asks acceptNavigationRequest about a scheme it cannot show only after a click of
     // the user's; a script's own attempts end in the engine without reaching the desktop.
@@ -69,4 +71,20 @@ bool WebPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool
         return false;
     }
     return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+}
+
+void WebPage::javaScriptAlert(const QUrl &securityOrigin, const QString &msg)
+{
+    m_questions->alert(securityOrigin, msg);
+}
+
+bool WebPage::javaScriptConfirm(const QUrl &securityOrigin, const QString &msg)
+{
+    return m_questions->confirm(securityOrigin, msg);
+}
+
+bool WebPage::javaScriptPrompt(const QUrl &securityOrigin, const QString &msg, const QString &defaultValue,
+                               QString *result)
+{
+    return m_questions->prompt(securityOrigin, msg, defaultValue, result);
 }

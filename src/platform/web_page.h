@@ -4,12 +4,14 @@
 
 #include <QWebEnginePage>
 
+class PageQuestions;
 class QWebEngineNewWindowRequest;
 
 // The page behind every web view: keeps script errors quiet when asked to, and hands what a link
 // wants opened outside the view (a mail address, a new window of a shipped local page) to the
 // desktop, but only when the user clicked for it. A page's scripts alone never start an outside
-// program. A web site's new window opens in a window of the program's own.
+// program. A web site's new window opens in a window of the program's own. What the page asks
+// of the user (a login, a permission, its alert, confirm and prompt) goes to PageQuestions.
 class WebPage final : public QWebEnginePage
 {
     Q_OBJECT
@@ -30,11 +32,16 @@ protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
                                   const QString &source) override;
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
+    void javaScriptAlert(const QUrl &securityOrigin, const QString &msg) override;
+    bool javaScriptConfirm(const QUrl &securityOrigin, const QString &msg) override;
+    bool javaScriptPrompt(const QUrl &securityOrigin, const QString &msg, const QString &defaultValue,
+                          QString *result) override;
 
 private:
     void openNewWindow(QWebEngineNewWindowRequest &request);
 
     // A copy: the views and windows built from it may outlive the caller's.
     const Services m_services;
+    PageQuestions *m_questions;
     bool m_silent = false;
 };

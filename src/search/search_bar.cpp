@@ -5,12 +5,13 @@
 #include "platform/message_boxes.h"
 #include "search/gbk_encode_uri.h"
 #include "search/search_engines.h"
-#include "settings/settings_file.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <utility>
 
 namespace {
 
@@ -26,7 +27,7 @@ SearchBar::SearchBar(const AppDir &appDir, Browser &browser, MessageBoxes &messa
     : QWidget(parent), AlphaImage3(new AlphaImage(this)), Combo3(new QComboBox(this)),
       Text1(new QLineEdit(this)), Command4(new QPushButton(QStringLiteral("淘宝"), this)), m_appDir(appDir),
       m_browser(browser), m_messages(messages), m_engines(engines),
-      m_settingsPath(appDir.path(SettingsFile::File))
+      m_settings(appDir.path(SettingsFile::File))
 {
     setObjectName(QStringLiteral("Picture11"));
     AlphaImage3->setObjectName(QStringLiteral("AlphaImage3"));
@@ -57,13 +58,13 @@ SearchBar::SearchBar(const AppDir &appDir, Browser &browser, MessageBoxes &messa
     connect(Command4, &QPushButton::clicked, this, &SearchBar::search);
 }
 
-void SearchBar::fillEngineList()
+void SearchBar::fillEngineList(int keptEngine, bool mayWriteSettings)
 {
     for (const SearchEngine &engine : SearchEngines)
         Combo3->addItem(engine.listEntry.toString());
-    const SettingsFile settings(m_settingsPath);
-    m_mayWriteSettings = settings.read().isUsable();
-    m_keptEngine = chosenEngineIndex(settings.searchEngine());
+    if (!mayWriteSettings)
+        m_settings.withhold();
+    m_keptEngine = keptEngine;
     Combo3->setCurrentIndex(m_keptEngine);
 }
 
@@ -78,28 +79,24 @@ void SearchBar::chooseEngine(int index)
 
 void SearchBar::keepChosenEngine(int index)
 {
-    if (!isEngineIndex(index) || index == m_keptEngine || !m_mayWriteSettings)
+    if (!isEngineIndex(index) || index == m_keptEngine)
         return;
-    QString cause;
-    // A file an editor saved as UTF-8 may hold what GBK cannot: the settings dialog asks before it
-    // turns that into "?", and a choice in a list is no reason to do it unasked.
-    const SettingsFile settings(m_settingsPath);
-    if (settings.read().lostCharacters)
-        cause = QStringLiteral("文件中有 GBK 编码无法保存的字符，程序不改动它");
-    else if (const WriteResult written = settings.writeSearchEngine(index); !written)
-        cause = written.cause();
-    if (cause.isEmpty()) {
+    switch (m_settings.saveSearchEngine(index)) {
+    case SettingsFile::Saved::Yes:
         m_keptEngine = index;
         return;
+    case SettingsFile::Saved::Withheld: // the start has told the user
+        return;
+    case SettingsFile::Saved::Failed:
+        break;
     }
     // Told once: the list is used often, and the file stays as unwritable as it was.
-    if (m_toldWriteFailure)
+    if (std::exchange(m_toldWriteFailure, true))
         return;
-    m_toldWriteFailure = true;
     m_messages.warning(
         QStringLiteral(
             "无法在设置文件 vlbr.ini 中记下所选的搜索引擎：%1。\n下次启动时不会选中它，本次运行不再提示。")
-            .arg(cause));
+            .arg(m_settings.failureCause()));
 }
 
 void SearchBar::search()

@@ -2,6 +2,7 @@
 
 #include "core/app_dir.h"
 #include "search/search_engines.h"
+#include "settings/settings_file.h"
 
 #include <QWidget>
 
@@ -21,9 +22,10 @@ public:
     SearchBar(const AppDir &appDir, Browser &browser, MessageBoxes &messages,
               const SearchEngineSettings &engines, QWidget *parent);
 
-    // The start-up step: the five engines in list order, then the one chosen last (淘宝 when none
-    // was kept) selected like a user would.
-    void fillEngineList();
+    // The start-up step: the five engines in list order, then keptEngine, the one vlbr.ini names as
+    // read at start, selected like a user would. mayWriteSettings is false when the start could not
+    // read vlbr.ini: it told the user so and promised to leave the file as it is.
+    void fillEngineList(int keptEngine, bool mayWriteSettings);
 
     // The GBK percent-encoded form of Text1, kept up to date with every change of the text.
     QString encodedQuery() const { return m_encodedQuery; }
@@ -43,9 +45,7 @@ private:
     MessageBoxes &m_messages;
     SearchEngineSettings m_engines;
     QString m_encodedQuery;
-    QString m_settingsPath;
+    SettingsFile m_settings;           // withheld after a start that could not read it
     int m_keptEngine = ShoppingEngine; // what vlbr.ini holds, as read at start or written since
-    // False when vlbr.ini could not be read at start: the start said so, and promised to leave it.
-    bool m_mayWriteSettings = true;
     bool m_toldWriteFailure = false;
 };

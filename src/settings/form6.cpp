@@ -92,7 +92,7 @@ void makeLink(QLabel *label)
 Form6::Form6(const Services &services, const VendorSite &vendor, std::function<void()> restartProgram,
              QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_vendor(vendor), m_services(services),
-      m_restartProgram(std::move(restartProgram)), m_iniPath(services.appDir.path(SettingsFile::File))
+      m_restartProgram(std::move(restartProgram)), m_file(services.appDir.path(SettingsFile::File))
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("程序设置"));
@@ -293,8 +293,8 @@ void Form6::load()
 {
     setWindowIcon(noWindowIcon());
 
-    const SettingsFile file(m_iniPath);
-    Check6->setChecked(file.updateCheck());
+    const SettingsFile::Loaded file = m_file.load();
+    Check6->setChecked(file.updateCheck);
     for (int i = 0; i < int(Colours.size()); ++i) {
         QSlider *slider = this->*Colours[i].slider;
         slider->setValue(positionFor(*slider, file.colour(SettingsFile::Colour(i))));
@@ -368,14 +368,14 @@ void Form6::save()
     SettingsFile::DialogValues shown{Check6->isChecked(), {}};
     for (size_t i = 0; i < Colours.size(); ++i)
         shown.colours[i] = (this->*Colours[i].slider)->value();
-    const SettingsFile file(m_iniPath);
     // A file an editor saved as UTF-8 or UTF-16 becomes GBK, which may not hold all it says.
-    if (file.read().lostCharacters &&
+    if (m_file.load().read.lostCharacters &&
         !m_services.messages.askYesNo(QStringLiteral("设置文件 vlbr.ini 中有 GBK 编码无法保存的字符，"
                                                      "保存后它们会变成“?”。\n仍然保存吗?")))
         return;
-    if (const WriteResult written = file.write(shown); !written) {
-        m_services.messages.warning(QStringLiteral("设置保存失败！%1。").arg(written.cause()));
+    // The dialog never withholds the file: one it cannot read by now fails the save, with its cause.
+    if (m_file.save(shown) != SettingsFile::Saved::Yes) {
+        m_services.messages.warning(QStringLiteral("设置保存失败！%1。").arg(m_file.failureCause()));
         return;
     }
     const bool restart =

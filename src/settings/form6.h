@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/vendor_site.h"
+#include "settings/settings_file.h"
 
 #include <QDialog>
 
@@ -90,6 +91,6 @@ private:
     VendorSite m_vendor;
     const Services &m_services;
     std::function<void()> m_restartProgram;
-    QString m_iniPath;
+    SettingsFile m_file;   // vlbr.ini, read afresh when the dialog loads and when it saves
     QLabel *m_captionTail; // the words of Check4's caption after Combo2
 };

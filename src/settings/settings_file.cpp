@@ -1,6 +1,9 @@
 #include "settings/settings_file.h"
 
+#include "core/profile_snapshot.h"
 #include "core/setting_key.h"
+
+#include <utility>
 
 namespace {
 
@@ -22,21 +25,18 @@ constexpr char16_t UpdateCheckOff[] = u"否";
 
 } // namespace
 
-SettingsFile::SettingsFile(const QString &path) : m_path(path), m_file(path, File.kind) {}
+SettingsFile::SettingsFile(QString path) : GuardedFile(std::move(path)) {}
 
-bool SettingsFile::updateCheck() const
+SettingsFile::Loaded SettingsFile::load() const
 {
-    return UpdateCheck.read(m_file).contains(QStringView(UpdateCheckOn));
-}
-
-QString SettingsFile::colour(Colour colour) const
-{
-    return Colours[size_t(colour)].read(m_file);
-}
-
-QString SettingsFile::searchEngine() const
-{
-    return SearchEngine.read(m_file);
+    const ProfileSnapshot file(path(), File.kind);
+    Loaded loaded{file.read(),
+                  UpdateCheck.read(file).contains(QStringView(UpdateCheckOn)),
+                  {},
+                  SearchEngine.read(file)};
+    for (size_t i = 0; i < Colours.size(); ++i)
+        loaded.colours[i] = Colours[i].read(file);
+    return loaded;
 }
 
 QList<ProfileEntry> SettingsFile::entries(const DialogValues &values)
@@ -48,12 +48,16 @@ QList<ProfileEntry> SettingsFile::entries(const DialogValues &values)
     return entries;
 }
 
-WriteResult SettingsFile::write(const DialogValues &values) const
+SettingsFile::Saved SettingsFile::save(const DialogValues &values)
 {
-    return ProfileWriteMany(entries(values), m_path, File.kind);
+    return saveUnlessWithheld([&] { return ProfileWriteMany(entries(values), path(), File.kind); });
 }
 
-WriteResult SettingsFile::writeSearchEngine(int index) const
+SettingsFile::Saved SettingsFile::saveSearchEngine(int index)
 {
-    return ProfileWriteMany({SearchEngine.entry(QString::number(index))}, m_path, File.kind);
+    return saveUnlessWithheld([&]() -> WriteResult {
+        if (readGbkFile(path(), File.kind).lostCharacters)
+            return FileProblem::WouldLoseCharacters;
+        return ProfileWriteMany({SearchEngine.entry(QString::number(index))}, path(), File.kind);
+    });
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "core/atomic_file.h"
 #include "core/file_read.h"
+#include "core/guarded_file.h"
 #include "core/profile_file.h"
-#include "core/profile_snapshot.h"
 #include "core/user_file.h"
 
 #include <QList>
@@ -13,9 +12,10 @@
 
 // vlbr.ini, the user's settings: its keys, what a missing key reads as, and the order in which
 // they are written. The start-up, the settings dialog and the search bar go through this alone.
-// One reading answers every key as GetFromINI would have at that moment; the writes go to the file
-// as it is when they run.
-class SettingsFile
+// A load answers every key as GetFromINI would have at that moment; the saves go to the file as it
+// is when they run, and refuse one that cannot be read then. It is withheld only by its owner: the
+// search bar withholds it after a start that could not read it.
+class SettingsFile : public GuardedFile
 {
 public:
     // A file of the user's: listed in userFiles() (app/user_files.h), so that it lives in the user folder.
@@ -37,28 +37,33 @@ public:
         std::array<int, ColourCount> colours{}; // by Colour
     };
 
+    // One reading of the file.
+    struct Loaded
+    {
+        // How the reading went, without the bytes: problem() when the file exists but was not read
+        // (every key then reads as missing), lostCharacters when a save would turn some of it into "?".
+        FileRead read;
+        // 检测更新: on when it holds 是 anywhere; a missing key is off.
+        bool updateCheck = false;
+        // The stored text of each colour shift, by Colour, "0" when missing.
+        std::array<QString, ColourCount> colours;
+        // 搜索引擎, the engine chosen last, by its place in the list: "4" (淘宝) when missing.
+        QString searchEngine;
+
+        const QString &colour(Colour colour) const { return colours[size_t(colour)]; }
+    };
+
+    explicit SettingsFile(QString path);
+
     // Reads the file once, as readGbkFile reads a settings file.
-    explicit SettingsFile(const QString &path);
+    Loaded load() const;
 
-    // How the reading went: problem() when the file exists but was not read (every key then reads
-    // as missing), lostCharacters when a save would turn some of it into "?".
-    const FileRead &read() const { return m_file.read(); }
-
-    // 检测更新: on when it holds 是 anywhere; a missing key is off.
-    bool updateCheck() const;
-    // The stored text of a colour shift, "0" when missing.
-    QString colour(Colour colour) const;
-    // 搜索引擎, the engine chosen last, by its place in the list: "4" (淘宝) when missing.
-    QString searchEngine() const;
-
-    // 检测更新 as 是 or 否, then 颜色, 色调 and 亮度 in plain decimal: what write() stores, in its order.
+    // 检测更新 as 是 or 否, then 颜色, 色调 and 亮度 in plain decimal: what save() stores, in its order.
     static QList<ProfileEntry> entries(const DialogValues &values);
     // entries(values) in one write of the file.
-    WriteResult write(const DialogValues &values) const;
-    // 搜索引擎 alone, the place in plain decimal.
-    WriteResult writeSearchEngine(int index) const;
-
-private:
-    QString m_path;
-    ProfileSnapshot m_file;
+    Saved save(const DialogValues &values);
+    // 搜索引擎 alone, the place in plain decimal. Fails, leaving the file as it is, when the file
+    // holds characters GBK cannot: the settings dialog asks before it turns them into "?", and a
+    // choice in a list is no reason to do it unasked.
+    Saved saveSearchEngine(int index);
 };

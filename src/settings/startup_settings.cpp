@@ -9,10 +9,12 @@
 StartupSettings readStartupSettings(const QString &iniPath)
 {
     using Colour = SettingsFile::Colour;
-    const SettingsFile file(iniPath);
+    const SettingsFile::Loaded file = SettingsFile(iniPath).load();
     StartupSettings settings;
-    settings.problem = file.read().problem();
-    settings.updateCheck = file.updateCheck();
+    settings.problem = file.read.problem();
+    settings.mayWrite = file.read.isUsable();
+    settings.searchEngine = chosenEngineIndex(file.searchEngine);
+    settings.updateCheck = file.updateCheck;
     settings.hue = leadingNumber(file.colour(Colour::Hue));
     if (!settings.hue)
         return settings;

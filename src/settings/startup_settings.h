@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/search_engines.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -17,13 +19,18 @@ struct StartupSettings
     std::optional<double> saturation;
     // 0 also when the stored number does not fit 16 bits.
     qint16 brightness = 0;
+    // 搜索引擎, the engine the search bar selects: the one chosen last (chosenEngineIndex).
+    int searchEngine = ShoppingEngine;
+    // False when vlbr.ini exists but was not read: the start promises to leave it as it is for the run.
+    bool mayWrite = true;
     // Why vlbr.ini was not read although it exists (FileRead::problem); every value is then its
     // default. Empty when it was read or is missing.
     QString problem;
 };
 
-// 运行设置: reads the update switch, then hue, saturation and brightness; a step whose number
-// does not fit skips the steps after it.
+// 运行设置: reads the file once, for the whole start: the search engine and whether the file may be
+// written, the update switch, then hue, saturation and brightness; a colour step whose number does
+// not fit skips the colour steps after it.
 StartupSettings readStartupSettings(const QString &iniPath);
 
 // Shifts the freshly attached skin by the stored colours, once, also by 0, 0, 0. A negative hue is

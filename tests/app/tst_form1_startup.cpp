@@ -14,7 +14,9 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -350,6 +352,69 @@ private Q_SLOTS:
         QVERIFY(logo != QImage(fixture.dir.path(u"\\Data\\sc\\4.gif")).convertToFormat(logo.format()));
         QCOMPARE(fixture.dir.read(u"\\vlbr.ini"), "[Information]\r\n\xCB\xD1\xCB\xF7\xD2\xFD\xC7\xE6=3\r\n");
         QVERIFY(fixture.messages.shown.isEmpty());
+    }
+
+    // vlbr.ini is read once at start, by 运行设置: what stands in its place by the time the engine
+    // list is filled changes neither the engine selected nor whether the user's choice is kept.
+    void theSettingsFileIsReadOnceAtStart_data()
+    {
+        QTest::addColumn<QByteArray>("atStart");    // a folder where the file should be when null
+        QTest::addColumn<QByteArray>("afterwards"); // the same
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QByteArray>("afterChoice"); // vlbr.ini once the user has picked 百度
+        QTest::addColumn<QStringList>("messages");
+
+        const auto naming = [](const QByteArray &engine) {
+            return "[Information]\r\n" + GbkFixtures::searchEngineLine(engine);
+        };
+        QTest::newRow("another engine named since")
+            << naming("1") << naming("2") << u"搜狗"_s << naming("0") << QStringList();
+        QTest::newRow("a folder since")
+            << naming("1") << QByteArray() << u"搜狗"_s << QByteArray()
+            << QStringList{u"无法在设置文件 vlbr.ini "
+                           u"中记下所选的搜索引擎：它不是普通文件，而是文件夹、管道或设备之类。\n"
+                           "下次启动时不会选中它，本次运行不再提示。"_s};
+        QTest::newRow("readable only since")
+            << QByteArray() << naming("2") << u"淘宝"_s << naming("2")
+            << QStringList{
+                   u"无法读取设置文件 vlbr.ini：它不是普通文件，而是文件夹、管道、设备或指向它们的链接。\n"
+                   "程序这次按默认设置启动，本次运行也不会改动这个文件。"_s};
+    }
+    void theSettingsFileIsReadOnceAtStart()
+    {
+        QFETCH(QByteArray, atStart);
+        QFETCH(QByteArray, afterwards);
+        QFETCH(QString, engine);
+        QFETCH(QByteArray, afterChoice);
+        QFETCH(QStringList, messages);
+        Form1Fixture fixture;
+        const QString ini = fixture.dir.path(u"\\vlbr.ini");
+        const auto put = [&](const QByteArray &bytes) {
+            QVERIFY(QFile::remove(ini) || QDir().rmdir(ini) || !QFileInfo::exists(ini));
+            if (bytes.isNull())
+                QVERIFY(QDir().mkdir(ini));
+            else
+                fixture.dir.write(u"\\vlbr.ini", bytes);
+        };
+        put(atStart);
+        Form1 &form = fixture.build();
+        for (const StepSequence::Step &step : form.startupSequence().steps()) {
+            QVERIFY2(step.run(), qPrintable(step.name + " failed"));
+            if (step.name == u"运行设置"_s)
+                put(afterwards);
+        }
+        QComboBox *engines = namedChild<QComboBox>(form, "Combo3");
+        QCOMPARE(engines->currentText(), engine);
+
+        engines->showPopup();
+        QTest::keyClick(engines->view(), Qt::Key_Home);
+        QTest::keyClick(engines->view(), Qt::Key_Return);
+        QCOMPARE(engines->currentText(), u"百度"_s);
+        if (afterChoice.isNull())
+            QVERIFY(QFileInfo(ini).isDir());
+        else
+            QCOMPARE(fixture.dir.read(u"\\vlbr.ini"), afterChoice);
+        QCOMPARE(fixture.messages.texts(), messages);
     }
 
     void closingEndsTheWindow()

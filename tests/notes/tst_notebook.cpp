@@ -145,6 +145,26 @@ private Q_SLOTS:
         QVERIFY(notebook.titles().isEmpty());
     }
 
+    // The index is not withheld for the run: one that could not be read at the load and can be
+    // read again by the save is reloaded, and the note and its title are kept.
+    void anIndexReadableAgainIsReloadedAndWritten()
+    {
+        dir().remove(u"\\Txt.ini");
+        QVERIFY(QDir().mkpath(dir().path(u"\\Txt.ini")));
+        Notebook notebook(dir().appDir());
+        notebook.reload();
+        QVERIFY(notebook.titles().isEmpty());
+        QVERIFY(QDir().rmdir(dir().path(u"\\Txt.ini")));
+        dir().write(u"\\Txt.ini", "a\r\n");
+
+        const Notebook::Saved saved = notebook.save("x", "abc");
+        QVERIFY(saved.saved);
+        QCOMPARE(shown(saved.reply), shown(Kind::Information, Saved));
+        QCOMPARE(notebook.titles(), QStringList({"a", "x"}));
+        QCOMPARE(dir().read(u"\\Txt.ini"), QByteArray("a\r\nx\r\n"));
+        QCOMPARE(dir().read(u"\\Data\\Txt\\x.txt"), QByteArray("abc\r\n"));
+    }
+
     // A note file that cannot be written leaves the list and the index as they were.
     void aNoteNotWrittenIsNotListed()
     {

@@ -1,6 +1,7 @@
 #include "search/search_bar.h"
 
 #include "platform/alpha_image.h"
+#include "settings/startup_settings.h"
 #include "support/fake_services.h"
 #include "support/gbk_fixtures.h"
 #include "support/named_child.h"
@@ -31,10 +32,13 @@ SearchEngineSettings testSettings()
     return settings;
 }
 
-// The line that keeps the engine chosen last: 搜索引擎=index, in GBK.
-QByteArray chosenEngineLine(const QByteArray &index)
+using GbkFixtures::searchEngineLine;
+
+// The start-up step as the main window runs it: with vlbr.ini as 运行设置 read it.
+void fillAsTheStartDoes(SearchBar &bar, const TempAppDir &dir)
 {
-    return "\xCB\xD1\xCB\xF7\xD2\xFD\xC7\xE6=" + index + "\r\n";
+    const StartupSettings start = readStartupSettings(dir.path(u"\\vlbr.ini"));
+    bar.fillEngineList(start.searchEngine, start.mayWrite);
 }
 
 // A search bar as the main window has it after start-up, with every outside service recorded.
@@ -43,6 +47,18 @@ struct Fixture : FakeServices
     // settings: vlbr.ini as the start finds it; none when null.
     explicit Fixture(const QByteArray &settings = {}) : FakeServices(TempAppDir::Content::ShippedData)
     {
+        prepare(settings);
+        fillAsTheStartDoes(bar, dir);
+    }
+    // Filled with what a start hands the bar, whatever vlbr.ini holds.
+    Fixture(const QByteArray &settings, int keptEngine, bool mayWriteSettings)
+        : FakeServices(TempAppDir::Content::ShippedData)
+    {
+        prepare(settings);
+        bar.fillEngineList(keptEngine, mayWriteSettings);
+    }
+    void prepare(const QByteArray &settings) const
+    {
         for (int i = 0; i < 5; ++i) {
             const QString logo = u"\\Data\\sc\\%1.gif"_s.arg(i);
             if (!QFile::exists(dir.path(logo)))
@@ -50,7 +66,6 @@ struct Fixture : FakeServices
         }
         if (!settings.isNull())
             dir.write(u"\\vlbr.ini", settings);
-        bar.fillEngineList();
     }
 
     // Picked in the open list with the keys, as a user picks an engine: to the top, down to the
@@ -100,6 +115,8 @@ private Q_SLOTS:
     void anUnwritableSettingsFileIsToldOnceAndLeftAlone_data();
     void anUnwritableSettingsFileIsToldOnceAndLeftAlone();
     void aSettingsFileTheStartCouldNotReadIsLeftWithoutAWord();
+    void goesByWhatTheStartReadNotByTheFile_data();
+    void goesByWhatTheStartReadNotByTheFile();
 };
 
 void TestSearchBar::startsWithTheShoppingEngine()
@@ -234,17 +251,17 @@ void TestSearchBar::startsWithTheEngineChosenLast_data()
     const QByteArray skin = GbkFixtures::skinSection("0", "0", "0");
     QTest::newRow("no settings file") << QByteArray() << 4 << u"淘宝"_s;
     QTest::newRow("no key") << update + skin << 4 << u"淘宝"_s;
-    QTest::newRow("百度") << update + chosenEngineLine("0") + skin << 0 << u"百度一下"_s;
-    QTest::newRow("搜狗") << update + chosenEngineLine("1") << 1 << u"Sogou"_s;
-    QTest::newRow("搜搜, the key alone") << "[Information]\r\n" + chosenEngineLine("2") << 2 << u"Soso"_s;
-    QTest::newRow("谷歌, blanks around") << "[Information]\r\n" + chosenEngineLine(" 3 ") << 3 << u"Google"_s;
-    QTest::newRow("淘宝") << update + chosenEngineLine("4") << 4 << u"淘宝"_s;
-    QTest::newRow("beyond the list") << update + chosenEngineLine("5") << 4 << u"淘宝"_s;
-    QTest::newRow("negative") << update + chosenEngineLine("-1") << 4 << u"淘宝"_s;
-    QTest::newRow("damaged") << update + chosenEngineLine("1x") << 4 << u"淘宝"_s;
-    QTest::newRow("empty") << update + chosenEngineLine("") << 4 << u"淘宝"_s;
-    QTest::newRow("huge") << update + chosenEngineLine("99999999999999999999") << 4 << u"淘宝"_s;
-    QTest::newRow("in another section") << skin + chosenEngineLine("0") << 4 << u"淘宝"_s;
+    QTest::newRow("百度") << update + searchEngineLine("0") + skin << 0 << u"百度一下"_s;
+    QTest::newRow("搜狗") << update + searchEngineLine("1") << 1 << u"Sogou"_s;
+    QTest::newRow("搜搜, the key alone") << "[Information]\r\n" + searchEngineLine("2") << 2 << u"Soso"_s;
+    QTest::newRow("谷歌, blanks around") << "[Information]\r\n" + searchEngineLine(" 3 ") << 3 << u"Google"_s;
+    QTest::newRow("淘宝") << update + searchEngineLine("4") << 4 << u"淘宝"_s;
+    QTest::newRow("beyond the list") << update + searchEngineLine("5") << 4 << u"淘宝"_s;
+    QTest::newRow("negative") << update + searchEngineLine("-1") << 4 << u"淘宝"_s;
+    QTest::newRow("damaged") << update + searchEngineLine("1x") << 4 << u"淘宝"_s;
+    QTest::newRow("empty") << update + searchEngineLine("") << 4 << u"淘宝"_s;
+    QTest::newRow("huge") << update + searchEngineLine("99999999999999999999") << 4 << u"淘宝"_s;
+    QTest::newRow("in another section") << skin + searchEngineLine("0") << 4 << u"淘宝"_s;
 }
 
 void TestSearchBar::startsWithTheEngineChosenLast()
@@ -273,15 +290,15 @@ void TestSearchBar::choosingAnEngineKeepsItInTheSettingsFile_data()
     const QByteArray update = GbkFixtures::updateSection(GbkFixtures::Yes);
     const QByteArray skin = GbkFixtures::skinSection("-35", "20", "-10");
     QTest::newRow("no settings file yet")
-        << QByteArray() << QList<int>{0} << "[Information]\r\n" + chosenEngineLine("0");
+        << QByteArray() << QList<int>{0} << "[Information]\r\n" + searchEngineLine("0");
     QTest::newRow("beside the dialog's settings")
-        << update + skin << QList<int>{3} << update + chosenEngineLine("3") + skin;
+        << update + skin << QList<int>{3} << update + searchEngineLine("3") + skin;
     QTest::newRow("one choice after another")
-        << update + chosenEngineLine("1") + skin << QList<int>{2, 0} << update + chosenEngineLine("0") + skin;
+        << update + searchEngineLine("1") + skin << QList<int>{2, 0} << update + searchEngineLine("0") + skin;
     QTest::newRow("淘宝 again after another")
-        << update + skin << QList<int>{1, 4} << update + chosenEngineLine("4") + skin;
+        << update + skin << QList<int>{1, 4} << update + searchEngineLine("4") + skin;
     QTest::newRow("a damaged value replaced")
-        << update + chosenEngineLine("abc") << QList<int>{2} << update + chosenEngineLine("2");
+        << update + searchEngineLine("abc") << QList<int>{2} << update + searchEngineLine("2");
 }
 
 void TestSearchBar::choosingAnEngineKeepsItInTheSettingsFile()
@@ -308,7 +325,7 @@ void TestSearchBar::anUnwritableSettingsFileIsToldOnceAndLeftAlone_data()
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<QString>("cause");
 
-    QTest::newRow("read-only") << GbkFixtures::updateSection(GbkFixtures::Yes) + chosenEngineLine("3") << true
+    QTest::newRow("read-only") << GbkFixtures::updateSection(GbkFixtures::Yes) + searchEngineLine("3") << true
                                << u"没有写入权限"_s;
     // 检测更新=是 and a character GBK has not, then 搜索引擎=3, saved by an editor as UTF-8.
     QTest::newRow("characters GBK cannot hold")
@@ -348,13 +365,44 @@ void TestSearchBar::aSettingsFileTheStartCouldNotReadIsLeftWithoutAWord()
     FakeServices outside(TempAppDir::Content::ShippedData);
     QVERIFY(QDir().mkdir(outside.dir.path(u"\\vlbr.ini")));
     SearchBar bar{outside.services.appDir, outside.browser, outside.messages, testSettings(), nullptr};
-    bar.fillEngineList();
+    fillAsTheStartDoes(bar, outside.dir);
     QCOMPARE(namedChild<QPushButton>(bar, "Command4")->text(), u"淘宝"_s);
     namedChild<QComboBox>(bar, "Combo3")->setFocus();
     QTest::keyClick(namedChild<QComboBox>(bar, "Combo3"), Qt::Key_Up); // the user's choice by the keyboard
     QCOMPARE(namedChild<QPushButton>(bar, "Command4")->text(), u"Google"_s);
     QVERIFY(outside.messages.shown.isEmpty());
     QVERIFY(QFileInfo(outside.dir.path(u"\\vlbr.ini")).isDir());
+}
+
+// The bar reads no file at start: it selects the engine the start hands it, and keeps a choice only
+// when the start found vlbr.ini readable, whatever the file holds by the time it is filled.
+void TestSearchBar::goesByWhatTheStartReadNotByTheFile_data()
+{
+    QTest::addColumn<int>("keptEngine");
+    QTest::addColumn<bool>("mayWriteSettings");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QByteArray>("afterChoice"); // vlbr.ini once the user has picked 百度
+
+    const QByteArray file = "[Information]\r\n" + searchEngineLine("3");
+    QTest::newRow("another engine than the file names")
+        << 1 << true << u"Sogou"_s << "[Information]\r\n" + searchEngineLine("0");
+    QTest::newRow("the file the start could not read") << 4 << false << u"淘宝"_s << file;
+}
+
+void TestSearchBar::goesByWhatTheStartReadNotByTheFile()
+{
+    QFETCH(int, keptEngine);
+    QFETCH(bool, mayWriteSettings);
+    QFETCH(QString, caption);
+    QFETCH(QByteArray, afterChoice);
+
+    Fixture f("[Information]\r\n" + searchEngineLine("3"), keptEngine, mayWriteSettings);
+    QCOMPARE(namedChild<QPushButton>(f.bar, "Command4")->text(), caption);
+    QCOMPARE(namedChild<AlphaImage>(f.bar, "AlphaImage3")->picturePath(),
+             f.dir.path(u"\\Data\\sc\\%1.gif"_s.arg(keptEngine)));
+    f.choose(0);
+    QCOMPARE(f.settings(), afterChoice);
+    QVERIFY(f.messages.shown.isEmpty());
 }
 
 VELBRIN_TEST_MAIN(TestSearchBar)

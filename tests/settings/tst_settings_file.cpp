@@ -2,7 +2,9 @@
 #include "support/gbk_fixtures.h"
 #include "support/temp_app_dir.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -13,6 +15,7 @@ Q_DECLARE_METATYPE(SettingsFile::DialogValues)
 
 namespace {
 
+using GbkFixtures::searchEngineLine;
 using GbkFixtures::settingsFile;
 using GbkFixtures::skinSection;
 using GbkFixtures::updateSection;
@@ -23,15 +26,9 @@ constexpr char16_t Ini[] = u"\\vlbr.ini";
 const QByteArray No = "\xB7\xF1";
 const QByteArray noFile;
 
-// 搜索引擎=index.
-QByteArray engineLine(const QByteArray &index)
-{
-    return "\xCB\xD1\xCB\xF7\xD2\xFD\xC7\xE6=" + index + "\r\n";
-}
-
 // What the dialog and the search bar leave together: 检测更新=是, 搜索引擎=2, the colours, with a
 // comment and a section of someone else's that a save must keep.
-const QByteArray sharedFile = "; \xD7\xD4\xB6\xA8\r\n" + updateSection(Yes) + engineLine("2") +
+const QByteArray sharedFile = "; \xD7\xD4\xB6\xA8\r\n" + updateSection(Yes) + searchEngineLine("2") +
                               "[other]\r\nx=1\r\n" + skinSection("-35", "20", "-10");
 
 void writeFixture(const TempAppDir &dir, const QByteArray &bytes)
@@ -40,7 +37,7 @@ void writeFixture(const TempAppDir &dir, const QByteArray &bytes)
         dir.write(Ini, bytes);
 }
 
-QStringList colours(const SettingsFile &file)
+QStringList colours(const SettingsFile::Loaded &file)
 {
     using Colour = SettingsFile::Colour;
     return {file.colour(Colour::Hue), file.colour(Colour::Saturation), file.colour(Colour::Brightness)};
@@ -79,12 +76,13 @@ void TestSettingsFile::readsEveryKey_data()
     QTest::newRow("是 inside 是的") << updateSection("x\xCA\xC7\xB5\xC4") << true
                                     << QStringList{"0", "0", "0"} << u"4"_s;
     QTest::newRow("yes is not 是") << updateSection("yes") << false << QStringList{"0", "0", "0"} << u"4"_s;
-    QTest::newRow("empty values stay empty") << updateSection("") + engineLine("") + skinSection("", " ", "")
-                                             << false << QStringList{"", "", ""} << QString();
+    QTest::newRow("empty values stay empty")
+        << updateSection("") + searchEngineLine("") + skinSection("", " ", "") << false
+        << QStringList{"", "", ""} << QString();
     QTest::newRow("stored text as it stands")
         << skinSection(" 12abc", "+7%", "8 9") << false << QStringList{"12abc", "+7%", "8 9"} << u"4"_s;
     QTest::newRow("section names in other case")
-        << QByteArray("[information]\r\n") + engineLine("1") + "[\xD7\xD4\xB6\xA8\xC6\xA4\xB7\xF4]\r\n"
+        << QByteArray("[information]\r\n") + searchEngineLine("1") + "[\xD7\xD4\xB6\xA8\xC6\xA4\xB7\xF4]\r\n"
         << false << QStringList{"0", "0", "0"} << u"1"_s;
     QTest::newRow("colours under [Information] are no colours")
         << updateSection(Yes) + "\xD1\xD5\xC9\xAB=5\r\n"
@@ -102,13 +100,13 @@ void TestSettingsFile::readsEveryKey()
     TempAppDir dir;
     writeFixture(dir, file);
 
-    const SettingsFile settings(dir.path(Ini));
+    const SettingsFile::Loaded settings = SettingsFile(dir.path(Ini)).load();
 
-    QCOMPARE(settings.updateCheck(), updateCheck);
+    QCOMPARE(settings.updateCheck, updateCheck);
     QCOMPARE(::colours(settings), colours);
-    QCOMPARE(settings.searchEngine(), engine);
-    QVERIFY(settings.read().isUsable());
-    QVERIFY(settings.read().problem().isEmpty());
+    QCOMPARE(settings.searchEngine, engine);
+    QVERIFY(settings.read.isUsable());
+    QVERIFY(settings.read.problem().isEmpty());
 }
 
 void TestSettingsFile::fileNotReadGivesDefaultsAndSaysWhy_data()
@@ -130,13 +128,13 @@ void TestSettingsFile::fileNotReadGivesDefaultsAndSaysWhy()
     else
         dir.write(Ini, sharedFile + QByteArray(1024 * 1024, ';'));
 
-    const SettingsFile settings(dir.path(Ini));
+    const SettingsFile::Loaded settings = SettingsFile(dir.path(Ini)).load();
 
-    QVERIFY(!settings.read().isUsable());
-    QCOMPARE(settings.read().problem(), problem);
-    QVERIFY(!settings.updateCheck());
+    QVERIFY(!settings.read.isUsable());
+    QCOMPARE(settings.read.problem(), problem);
+    QVERIFY(!settings.updateCheck);
     QCOMPARE(colours(settings), QStringList({"0", "0", "0"}));
-    QCOMPARE(settings.searchEngine(), u"4"_s);
+    QCOMPARE(settings.searchEngine, u"4"_s);
 }
 
 // An editor saved the file as UTF-8 with a character GBK has not (😀).
@@ -147,11 +145,11 @@ void TestSettingsFile::tellsWhatGbkCannotHold()
               "\xEF\xBB\xBF[Information]\r\n\xE6\xA3\x80\xE6\xB5\x8B\xE6\x9B\xB4\xE6\x96\xB0=\xE6\x98\xAF\r\n"
               "; \xF0\x9F\x98\x80\r\n");
 
-    const SettingsFile settings(dir.path(Ini));
+    const SettingsFile::Loaded settings = SettingsFile(dir.path(Ini)).load();
 
-    QVERIFY(settings.read().lostCharacters);
-    QVERIFY(settings.updateCheck());
-    QVERIFY(!SettingsFile(dir.path(u"\\missing.ini")).read().lostCharacters);
+    QVERIFY(settings.read.lostCharacters);
+    QVERIFY(settings.updateCheck);
+    QVERIFY(!SettingsFile(dir.path(u"\\missing.ini")).load().read.lostCharacters);
 }
 
 void TestSettingsFile::writesTheDialogsValuesInOrder_data()
@@ -171,11 +169,12 @@ void TestSettingsFile::writesTheDialogsValuesInOrder_data()
                                 << settingsFile(No, "180", "-100", "-1");
     QTest::newRow("only the values change")
         << sharedFile << SettingsFile::DialogValues{false, {7, 8, 9}}
-        << "; \xD7\xD4\xB6\xA8\r\n" + updateSection(No) + engineLine("2") + "[other]\r\nx=1\r\n" +
+        << "; \xD7\xD4\xB6\xA8\r\n" + updateSection(No) + searchEngineLine("2") + "[other]\r\nx=1\r\n" +
                skinSection("7", "8", "9");
     QTest::newRow("after the search engine")
-        << QByteArray("[Information]\r\n") + engineLine("1") << SettingsFile::DialogValues{true, {0, 0, 0}}
-        << QByteArray("[Information]\r\n") + engineLine("1") +
+        << QByteArray("[Information]\r\n") + searchEngineLine("1")
+        << SettingsFile::DialogValues{true, {0, 0, 0}}
+        << QByteArray("[Information]\r\n") + searchEngineLine("1") +
                "\xBC\xEC\xB2\xE2\xB8\xFC\xD0\xC2=\xCA\xC7\r\n" + skinSection("0", "0", "0");
     // The lines of the file keep their ends; what GBK cannot hold becomes "?".
     QTest::newRow("UTF-8 with LF becomes GBK")
@@ -194,9 +193,9 @@ void TestSettingsFile::writesTheDialogsValuesInOrder()
     TempAppDir dir;
     writeFixture(dir, file);
 
-    const WriteResult written = SettingsFile(dir.path(Ini)).write(values);
+    SettingsFile settings(dir.path(Ini));
 
-    QVERIFY2(written, qPrintable(written.cause()));
+    QVERIFY2(settings.save(values) == SettingsFile::Saved::Yes, qPrintable(settings.failureCause()));
     QCOMPARE(dir.read(Ini), expected);
 }
 
@@ -206,10 +205,10 @@ void TestSettingsFile::writesTheSearchEngineAlone_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("new file") << noFile << 3 << "[Information]\r\n" + engineLine("3");
+    QTest::newRow("new file") << noFile << 3 << "[Information]\r\n" + searchEngineLine("3");
     QTest::newRow("beside the update switch")
         << settingsFile(Yes, "-35", "20", "-10") << 0
-        << updateSection(Yes) + engineLine("0") + skinSection("-35", "20", "-10");
+        << updateSection(Yes) + searchEngineLine("0") + skinSection("-35", "20", "-10");
     QTest::newRow("replaced where it stands")
         << sharedFile << 4 << QByteArray(sharedFile).replace("=2\r\n", "=4\r\n");
 }
@@ -222,40 +221,68 @@ void TestSettingsFile::writesTheSearchEngineAlone()
     TempAppDir dir;
     writeFixture(dir, file);
 
-    const WriteResult written = SettingsFile(dir.path(Ini)).writeSearchEngine(index);
+    SettingsFile settings(dir.path(Ini));
 
-    QVERIFY2(written, qPrintable(written.cause()));
+    QVERIFY2(settings.saveSearchEngine(index) == SettingsFile::Saved::Yes,
+             qPrintable(settings.failureCause()));
     QCOMPARE(dir.read(Ini), expected);
 }
 
+// A save that fails or is withheld leaves every byte; a failed one says why.
 void TestSettingsFile::failedWriteKeepsTheFile_data()
 {
     QTest::addColumn<bool>("searchEngine");
-    QTest::addColumn<bool>("missingFolder");
+    QTest::addColumn<QString>("place"); // what stands where the file is saved
+    QTest::addColumn<int>("saved");
     QTest::addColumn<QString>("cause");
 
-    QTest::newRow("dialog, missing folder") << false << true << u"文件所在的文件夹不存在"_s;
-    QTest::newRow("dialog, read-only file") << false << false << u"没有写入权限"_s;
-    QTest::newRow("engine, missing folder") << true << true << u"文件所在的文件夹不存在"_s;
-    QTest::newRow("engine, read-only file") << true << false << u"没有写入权限"_s;
+    const int failed = int(SettingsFile::Saved::Failed);
+    // Both saves, the dialog's and the engine's, in each place.
+    for (const bool searchEngine : {false, true}) {
+        const auto row = [&](const char *place) -> QTestData & {
+            return QTest::addRow("%s, %s", searchEngine ? "engine" : "dialog", place)
+                   << searchEngine << QString::fromLatin1(place);
+        };
+        row("missing folder") << failed << u"文件所在的文件夹不存在"_s;
+        row("read-only") << failed << u"没有写入权限"_s;
+        row("folder") << failed << u"它不是普通文件，而是文件夹、管道或设备之类"_s;
+        row("withheld") << int(SettingsFile::Saved::Withheld) << QString();
+    }
+    QTest::newRow("engine, characters GBK cannot hold")
+        << true << u"UTF-8"_s << failed << u"文件中有 GBK 编码无法保存的字符，程序不改动它"_s;
 }
 
 void TestSettingsFile::failedWriteKeepsTheFile()
 {
     QFETCH(bool, searchEngine);
-    QFETCH(bool, missingFolder);
+    QFETCH(QString, place);
+    QFETCH(int, saved);
     QFETCH(QString, cause);
+    // 检测更新=是 and a character GBK has not (😀), saved by an editor as UTF-8.
+    const QByteArray utf8 = "\xEF\xBB\xBF[Information]\r\n\xE6\xA3\x80\xE6\xB5\x8B\xE6\x9B\xB4\xE6\x96\xB0="
+                            "\xE6\x98\xAF\xF0\x9F\x98\x80\r\n";
+    const QByteArray before = place == u"UTF-8"_s ? utf8 : sharedFile;
     TempAppDir dir;
-    dir.write(Ini, sharedFile);
-    QVERIFY(QFile::setPermissions(dir.path(Ini), QFileDevice::ReadOwner));
-    const SettingsFile settings(missingFolder ? dir.path(u"\\missing\\vlbr.ini") : dir.path(Ini));
+    dir.write(Ini, before);
+    if (place == u"read-only"_s)
+        QVERIFY(QFile::setPermissions(dir.path(Ini), QFileDevice::ReadOwner));
+    const QString path = place == u"missing folder"_s ? dir.path(u"\\missing\\vlbr.ini")
+                         : place == u"folder"_s       ? dir.path(u"\\folder\\vlbr.ini")
+                                                      : dir.path(Ini);
+    if (place == u"folder"_s)
+        QVERIFY(QDir().mkpath(path));
+    SettingsFile settings(path);
+    if (place == u"withheld"_s)
+        settings.withhold();
 
-    const WriteResult written =
-        searchEngine ? settings.writeSearchEngine(1) : settings.write({true, {0, 0, 0}});
+    const SettingsFile::Saved outcome =
+        searchEngine ? settings.saveSearchEngine(1) : settings.save({true, {0, 0, 0}});
 
-    QVERIFY(!written);
-    QCOMPARE(written.cause(), cause);
-    QCOMPARE(dir.read(Ini), sharedFile);
+    QCOMPARE(int(outcome), saved);
+    QCOMPARE(settings.failureCause(), cause);
+    QCOMPARE(dir.read(Ini), before);
+    if (place == u"folder"_s)
+        QVERIFY(QFileInfo(path).isDir());
 }
 
 QTEST_APPLESS_MAIN(TestSettingsFile)

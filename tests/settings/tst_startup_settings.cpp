@@ -4,6 +4,8 @@
 #include "support/temp_app_dir.h"
 #include "support/test_main.h"
 
+#include <QDir>
+
 namespace {
 
 constexpr char16_t Ini[] = u"\\vlbr.ini";
@@ -28,6 +30,8 @@ private Q_SLOTS:
     void coloursAdjustTheSkin();
     void unreadColoursAdjustNothing_data();
     void unreadColoursAdjustNothing();
+    void searchEngineAndWhetherTheFileMayBeWritten_data();
+    void searchEngineAndWhetherTheFileMayBeWritten();
 };
 
 void TestStartupSettings::updateSwitch_data()
@@ -119,6 +123,43 @@ void TestStartupSettings::unreadColoursAdjustNothing()
     applyStartupColours(settings, skin, HueMinimum);
 
     QVERIFY(skin.calls.isEmpty());
+}
+
+// The search bar gets these from the start, which reads the file once.
+void TestStartupSettings::searchEngineAndWhetherTheFileMayBeWritten_data()
+{
+    QTest::addColumn<QByteArray>("file"); // none when null
+    QTest::addColumn<bool>("folder");     // a folder where the file should be
+    QTest::addColumn<int>("engine");
+    QTest::addColumn<bool>("mayWrite");
+
+    const QByteArray engine1 = "[Information]\r\n" + GbkFixtures::searchEngineLine("1");
+    QTest::newRow("no file") << QByteArray() << false << 4 << true;
+    QTest::newRow("搜狗") << engine1 << false << 1 << true;
+    QTest::newRow("beyond the list") << "[Information]\r\n" + GbkFixtures::searchEngineLine("7") << false << 4
+                                     << true;
+    QTest::newRow("read although the colours stop")
+        << skinSection(fourHundredDigits, "1", "2") + engine1 << false << 1 << true;
+    QTest::newRow("a folder") << QByteArray() << true << 4 << false;
+    QTest::newRow("larger than 1 MB") << engine1 + QByteArray(1024 * 1024, ';') << false << 4 << false;
+}
+
+void TestStartupSettings::searchEngineAndWhetherTheFileMayBeWritten()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, folder);
+    QFETCH(int, engine);
+    QFETCH(bool, mayWrite);
+    TempAppDir dir;
+    if (!file.isNull())
+        dir.write(Ini, file);
+    if (folder)
+        QVERIFY(QDir().mkdir(dir.path(Ini)));
+
+    const StartupSettings settings = readStartupSettings(dir.path(Ini));
+    QCOMPARE(settings.searchEngine, engine);
+    QCOMPARE(settings.mayWrite, mayWrite);
+    QCOMPARE(settings.problem.isEmpty(), mayWrite);
 }
 
 VELBRIN_TEST_MAIN(TestStartupSettings)

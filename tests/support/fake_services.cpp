@@ -2,8 +2,9 @@
 
 FakeServices::FakeServices(TempAppDir::Content content)
     : dir(content),
-      browser(launcher, messages, commands), services{dir.appDir(), commands, messages, dialogs,  launcher,
-                                                      browser,      clock,    skin,     trayIcon, http}
+      browser(launcher, messages, commands), services{dir.appDir(), commands, messages,  dialogs,
+                                                      launcher,     browser,  clock,     skin,
+                                                      trayIcon,     http,     questions, permissions}
 {
     // As on the test platform, which has no notification area: hiding the window minimises it.
     trayIcon.available = false;
@@ -11,14 +12,14 @@ FakeServices::FakeServices(TempAppDir::Content content)
 
 Services FakeServices::with(MessageBoxes &otherMessages, FileDialogs &otherDialogs)
 {
-    return {services.appDir, commands, otherMessages, otherDialogs, launcher,
-            browser,         clock,    skin,          trayIcon,     http};
+    return {services.appDir, commands, otherMessages, otherDialogs, launcher,  browser,
+            clock,           skin,     trayIcon,      http,         questions, permissions};
 }
 
 Services FakeServices::with(Browser &otherBrowser)
 {
-    return {services.appDir, commands, messages, dialogs,  launcher,
-            otherBrowser,    clock,    skin,     trayIcon, http};
+    return {services.appDir, commands, messages, dialogs, launcher,  otherBrowser,
+            clock,           skin,     trayIcon, http,    questions, permissions};
 }
 
 LaunchCommand FakeServices::opening(const QString &address) const

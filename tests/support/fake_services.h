@@ -4,12 +4,14 @@
 #include "platform/browser.h"
 #include "platform/http_client.h"
 #include "platform/services.h"
+#include "platform/site_permissions.h"
 #include "support/fake_clock.h"
 #include "support/fake_tray_icon.h"
 #include "support/recording_launcher.h"
 #include "support/recording_skin.h"
 #include "support/scripted_file_dialogs.h"
 #include "support/scripted_message_boxes.h"
+#include "support/scripted_web_questions.h"
 #include "support/temp_app_dir.h"
 
 #include <QTemporaryDir>
@@ -40,6 +42,8 @@ struct FakeServices
     RecordingSkin skin;
     FakeTrayIcon trayIcon;
     HttpClient http;
+    ScriptedWebQuestions questions;
+    SitePermissions permissions;
     Browser browser;
     VendorSite vendor;
     Services services;

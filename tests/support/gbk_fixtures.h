@@ -33,6 +33,12 @@ inline QByteArray settingsFile(const QByteArray &update, const QByteArray &hue, 
     return updateSection(update) + skinSection(hue, saturation, brightness);
 }
 
+// 搜索引擎=index, the line that keeps the engine chosen last (under [Information]).
+inline QByteArray searchEngineLine(const QByteArray &index)
+{
+    return "\xCB\xD1\xCB\xF7\xD2\xFD\xC7\xE6=" + index + "\r\n";
+}
+
 // 是, the value that turns the update check on.
 inline const QByteArray Yes = "\xCA\xC7";
 

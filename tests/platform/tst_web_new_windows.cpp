@@ -106,12 +106,6 @@ private Q_SLOTS:
         m_site.posts.clear();
     }
 
-    void cleanup()
-    {
-        qDeleteAll(popupWindows());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     // The site's form reaches the site whole, with the login cookie of the view, and its answer
     // shows in the program's window.
     void aFormPostedToANewWindowKeepsItsData()

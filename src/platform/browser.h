@@ -15,8 +15,10 @@ public:
     // An address the program itself was asked to open.
     bool open(const QString &address);
 
-    // An address a web page asked for on the user's click. One that is not a web or mail address
-    // is dropped without a word: the user never chose it, the page did.
+    // An address a web page asked for on the user's click. An address of another program's scheme
+    // (tencent:, thunder:) is refused with a message naming it, since the user clicked for it and
+    // would otherwise see nothing happen; a local file or a script's address is dropped without a
+    // word: no page has any business handing those over.
     bool openFromPage(const QString &address);
 
 private:

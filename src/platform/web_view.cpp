@@ -1,15 +1,19 @@
 #include "platform/web_view.h"
 
 #include "core/file_read.h"
+#include "platform/blocked_window_bar.h"
 #include "platform/browser.h"
+#include "platform/context_menu_actions.h"
 #include "platform/load_failure.h"
 #include "platform/page_sight.h"
 #include "platform/services.h"
 #include "platform/web_page.h"
 #include "platform/web_view_keys.h"
 
+#include <QContextMenuEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
 #include <QUrl>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
@@ -40,6 +44,7 @@ WebView::WebView(const Services &services, QWidget *parent)
     m_sight = new PageSight(*this);
     connect(m_page, &QWebEnginePage::loadingChanged, this, &WebView::finishLoading);
     new WebViewKeys(*this);
+    connect(m_page, &WebPage::windowBlocked, this, &WebView::reportBlockedWindow);
 }
 
 void WebView::Navigate(const QString &address)
@@ -105,6 +110,23 @@ void WebView::finishLoading(const QWebEngineLoadingInfo &loading)
         page()->runJavaScript(m_offlinePage.script(failure, loading.url(), offer));
     }
     Q_EMIT DocumentComplete();
+}
+
+void WebView::reportBlockedWindow(const QUrl &url)
+{
+    if (!m_blockedWindowBar) {
+        m_blockedWindowBar = new BlockedWindowBar(this);
+        connect(m_blockedWindowBar, &BlockedWindowBar::allowed, m_page, &WebPage::openWindow);
+        connect(m_page, &QWebEnginePage::loadStarted, m_blockedWindowBar, &QWidget::hide);
+    }
+    m_blockedWindowBar->report(url);
+}
+
+void WebView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    removeActionsThatLeadNowhere(*menu, *m_page);
+    menu->popup(event->globalPos());
 }
 
 void WebView::setBodyStyle(const QString &border, const QString &overflow, const QString &margin)

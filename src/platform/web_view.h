@@ -4,6 +4,7 @@
 
 #include <QWebEngineView>
 
+class BlockedWindowBar;
 class Browser;
 class PageSight;
 struct Services;
@@ -61,8 +62,12 @@ Q_SIGNALS:
     // replaces counts once, when the offline page is complete.
     void DocumentComplete();
 
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
 private:
     void finishLoading(const QWebEngineLoadingInfo &loading);
+    void reportBlockedWindow(const QUrl &url);
 
     Browser &m_browser;
     WebPage *m_page;
@@ -71,4 +76,6 @@ private:
     bool m_loadsHeld = false;
     QUrl m_heldLoad;
     OfflinePage m_offlinePage;
+    // Built the first time the page is refused a window.
+    BlockedWindowBar *m_blockedWindowBar = nullptr;
 };

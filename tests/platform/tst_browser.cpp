@@ -64,6 +64,29 @@ private Q_SLOTS:
         QCOMPARE(messages.shown.size(), 1);
         QVERIFY(messages.shown[0].text.contains(QStringLiteral("浏览器")));
     }
+
+    // The user clicked for it, so a scheme of another program is refused aloud, naming the address.
+    void aClickedAddressOfAnotherProgramIsNamed_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("tencent") << "tencent://message/?uin=1";
+        QTest::newRow("thunder") << "thunder://download/velbrin";
+        QTest::newRow("settings") << "ms-settings:privacy";
+    }
+    void aClickedAddressOfAnotherProgramIsNamed()
+    {
+        QFETCH(QString, address);
+        RecordingLauncher launcher;
+        ScriptedMessageBoxes messages;
+        Browser browser(launcher, messages, PlatformCommands(HostOs::Linux));
+
+        QVERIFY(!browser.openFromPage(address));
+        QVERIFY(launcher.started.isEmpty());
+        QCOMPARE(
+            messages.texts(),
+            QStringList{QStringLiteral("无法打开“%1”：Velbrin 只能打开网页地址和邮件地址。").arg(address)});
+        QCOMPARE(messages.shown[0].form, MessageBoxes::Form::Warning);
+    }
 };
 
 VELBRIN_TEST_MAIN(TestBrowser)

@@ -228,6 +228,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("clicked"); // the element the user clicks, if any
         QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<QStringList>("told"); // the messages the user gets
 
         struct Page
         {
@@ -235,6 +236,7 @@ private Q_SLOTS:
             QByteArray body;
             QString clicked;
             QStringList opened;
+            QStringList told = {};
         };
         const Page pages[] = {
             {"link to a new window",
@@ -259,7 +261,12 @@ private Q_SLOTS:
              "<a id=x href='file:///etc/passwd' target=_blank>x</a>",
              "x",
              {}},
-            {"link to another scheme", "<a id=x href='ms-settings:privacy'>x</a>", "x", {}},
+            // A click that cannot be followed says so.
+            {"link to another scheme",
+             "<a id=x href='ms-settings:privacy'>x</a>",
+             "x",
+             {},
+             {QStringLiteral("无法打开“ms-settings:privacy”：Velbrin 只能打开网页地址和邮件地址。")}},
             {"script opening six windows",
              "<script>for(var i=0;i<6;i++)window.open('http://www.velbrin.cn/w'+i)</script>",
              "",
@@ -289,7 +296,8 @@ private Q_SLOTS:
                                                              {HostOs::Linux, "linux"}};
         for (const auto &[os, osName] : platforms)
             for (const Page &page : pages)
-                QTest::addRow("%s: %s", osName, page.name) << os << page.body << page.clicked << page.opened;
+                QTest::addRow("%s: %s", osName, page.name)
+                    << os << page.body << page.clicked << page.opened << page.told;
     }
     void aPageOpensOutsideOnlyWhatTheUserClicked()
     {
@@ -297,6 +305,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QString, clicked);
         QFETCH(QStringList, opened);
+        QFETCH(QStringList, told);
         Browser osBrowser(launcher, messages, PlatformCommands(os));
         WebView view(with(osBrowser));
         view.resize(400, 300);
@@ -316,7 +325,7 @@ private Q_SLOTS:
             launched.append(command.arguments);
         QCOMPARE(launched, opened);
         QCOMPARE(m_desktop.opened, QList<QUrl>());
-        QCOMPARE(messages.texts(), QStringList());
+        QCOMPARE(messages.texts(), told);
         QCOMPARE(view.url(), QUrl::fromLocalFile(dir.path(u"\\page.htm")));
     }
 

@@ -4,6 +4,7 @@
 
 #include "core/app_dir.h"
 #include "core/system_clock.h"
+#include "downloads/download_service.h"
 #include "core/vendor_site.h"
 #include "platform/browser.h"
 #include "platform/http_client.h"
@@ -60,6 +61,7 @@ int main(int argc, char *argv[])
     PaletteSkin skin;
     QtTrayIcon trayIcon(nullptr);
     HttpClient http;
+    DownloadService downloads(AppDir(programFolder.path()), messages, dialogs, launcher, commands, clock);
     const Services services{AppDir(programFolder.path()),
                             commands,
                             messages,
@@ -69,7 +71,8 @@ int main(int argc, char *argv[])
                             clock,
                             skin,
                             trayIcon,
-                            http};
+                            http,
+                            downloads};
     Form6 dialog(services, VendorSite{}, [] {});
     dialog.findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentIndex(SkinPage);
     dialog.show();

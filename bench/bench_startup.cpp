@@ -8,6 +8,7 @@
 
 #include "app/form1.h"
 #include "core/system_clock.h"
+#include "downloads/download_service.h"
 #include "platform/browser.h"
 #include "platform/chinese_translations.h"
 #include "platform/http_client.h"
@@ -224,8 +225,9 @@ int runProgram()
     return measure(
         [&](const TempAppDir &dir, const QString &vendorBase) {
             static Browser browser(launcher, messages, commands);
+            static DownloadService downloads(dir.appDir(), messages, dialogs, launcher, commands, clock);
             static Services services{dir.appDir(), commands, messages, dialogs,  launcher,
-                                     browser,      clock,    skin,     trayIcon, http};
+                                     browser,      clock,    skin,     trayIcon, http, downloads};
             // As the program's own start sets them.
             QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
             QApplication::setFont(programFont());

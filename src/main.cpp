@@ -3,6 +3,7 @@
 #include "app/single_instance.h"
 #include "app/user_files.h"
 #include "core/system_clock.h"
+#include "downloads/download_service.h"
 #include "platform/browser.h"
 #include "platform/chinese_translations.h"
 #include "platform/http_client.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QWebEngineProfile>
 
 int main(int, char *argv[])
 {
@@ -54,7 +56,10 @@ int main(int, char *argv[])
     HttpClient http;
     const PlatformCommands commands(PlatformCommands::currentOs());
     Browser browser(launcher, messages, commands);
-    Services services{appDir, commands, messages, dialogs, launcher, browser, clock, skin, trayIcon, http};
+    // Every view and every window a page opens shares the default profile, and so its downloads.
+    DownloadService downloads(appDir, messages, dialogs, launcher, commands, clock);
+    downloads.watch(*QWebEngineProfile::defaultProfile());
+    Services services{appDir, commands, messages, dialogs, launcher, browser, clock, skin, trayIcon, http, downloads};
 
     Form1 form(services, VendorSite{}, SearchEngineSettings{});
     ProgramLifetime lifetime(form, instance);
@@ -63,6 +68,7 @@ int main(int, char *argv[])
     instance.listen();
     messages.setParentWindow(&form);
     dialogs.setParentWindow(&form);
+    downloads.setParentWindow(&form);
     if (const QString where = copied.message(appDir); !where.isEmpty())
         messages.information(where);
     form.load();

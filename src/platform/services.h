@@ -5,6 +5,7 @@
 
 class Browser;
 class Clock;
+class DownloadService;
 class FileDialogs;
 class HttpClient;
 class Launcher;
@@ -27,4 +28,5 @@ struct Services
     Skin &skin;
     TrayIcon &trayIcon;
     HttpClient &http;
+    DownloadService &downloads;
 };

@@ -2,11 +2,14 @@
 
 #include "core/file_read.h"
 #include "platform/browser.h"
+#include "platform/page_printer.h"
 #include "platform/services.h"
 #include "platform/web_page.h"
 
+#include <QContextMenuEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
 #include <QUrl>
 #include <QWebEngineLoadingInfo>
 
@@ -33,6 +36,7 @@ WebView::WebView(const Services &services, QWidget *parent)
     : QWebEngineView(parent), m_browser(services.browser), m_page(new WebPage(services, this))
 {
     setPage(m_page);
+    m_printer = new PagePrinter(*this);
     connect(m_page, &QWebEnginePage::loadingChanged, this, &WebView::finishLoading);
 }
 
@@ -79,6 +83,14 @@ bool WebView::isSilent() const
 void WebView::setOfflinePage(const QString &localPagePath)
 {
     m_offlinePage = readFile(localPagePath, FileKind::OfflinePage).bytes;
+}
+
+void WebView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    m_printer->addPageItems(*menu);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void WebView::finishLoading(const QWebEngineLoadingInfo &loading)

@@ -3,6 +3,7 @@
 #include <QWebEngineView>
 
 class Browser;
+class PagePrinter;
 struct Services;
 class QWebEngineLoadingInfo;
 class WebPage;
@@ -53,11 +54,15 @@ Q_SIGNALS:
     // replaces counts once, when the offline page is complete.
     void DocumentComplete();
 
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
 private:
     void finishLoading(const QWebEngineLoadingInfo &loading);
 
     Browser &m_browser;
     WebPage *m_page;
+    PagePrinter *m_printer;
     QString m_requestedAddress;
     bool m_loadsHeld = false;
     QUrl m_heldLoad;

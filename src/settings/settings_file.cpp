@@ -16,6 +16,7 @@ constexpr std::array<SettingKey, SettingsFile::ColourCount> Colours{{
 }};
 // Versions that do not know the key pass it by.
 constexpr SettingKey SearchEngine{InformationSection, u"搜索引擎", u"4"};
+constexpr SettingKey DownloadFolder{InformationSection, u"下载文件夹", u""};
 
 constexpr char16_t UpdateCheckOn[] = u"是";
 constexpr char16_t UpdateCheckOff[] = u"否";
@@ -39,6 +40,11 @@ QString SettingsFile::searchEngine() const
     return SearchEngine.read(m_file);
 }
 
+QString SettingsFile::downloadFolder() const
+{
+    return DownloadFolder.read(m_file);
+}
+
 QList<ProfileEntry> SettingsFile::entries(const DialogValues &values)
 {
     QList<ProfileEntry> entries{
@@ -56,4 +62,9 @@ WriteResult SettingsFile::write(const DialogValues &values) const
 WriteResult SettingsFile::writeSearchEngine(int index) const
 {
     return ProfileWriteMany({SearchEngine.entry(QString::number(index))}, m_path, File.kind);
+}
+
+WriteResult SettingsFile::writeDownloadFolder(const QString &folder) const
+{
+    return ProfileWriteMany({DownloadFolder.entry(folder)}, m_path, File.kind);
 }

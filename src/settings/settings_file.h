@@ -50,6 +50,8 @@ public:
     QString colour(Colour colour) const;
     // 搜索引擎, the engine chosen last, by its place in the list: "4" (淘宝) when missing.
     QString searchEngine() const;
+    // 下载文件夹, the folder a download was last saved to; empty when missing.
+    QString downloadFolder() const;
 
     // 检测更新 as 是 or 否, then 颜色, 色调 and 亮度 in plain decimal: what write() stores, in its order.
     static QList<ProfileEntry> entries(const DialogValues &values);
@@ -57,6 +59,8 @@ public:
     WriteResult write(const DialogValues &values) const;
     // 搜索引擎 alone, the place in plain decimal.
     WriteResult writeSearchEngine(int index) const;
+    // 下载文件夹 alone.
+    WriteResult writeDownloadFolder(const QString &folder) const;
 
 private:
     QString m_path;

@@ -29,6 +29,12 @@ QByteArray engineLine(const QByteArray &index)
     return "\xCB\xD1\xCB\xF7\xD2\xFD\xC7\xE6=" + index + "\r\n";
 }
 
+// 下载文件夹=folder.
+QByteArray folderLine(const QByteArray &folder)
+{
+    return "\xCF\xC2\xD4\xD8\xCE\xC4\xBC\xFE\xBC\xD0=" + folder + "\r\n";
+}
+
 // What the dialog and the search bar leave together: 检测更新=是, 搜索引擎=2, the colours, with a
 // comment and a section of someone else's that a save must keep.
 const QByteArray sharedFile = "; \xD7\xD4\xB6\xA8\r\n" + updateSection(Yes) + engineLine("2") +
@@ -63,6 +69,8 @@ private Q_SLOTS:
     void writesTheSearchEngineAlone();
     void failedWriteKeepsTheFile_data();
     void failedWriteKeepsTheFile();
+    void keepsTheDownloadFolderBesideTheOtherKeys_data();
+    void keepsTheDownloadFolderBesideTheOtherKeys();
 };
 
 void TestSettingsFile::readsEveryKey_data()
@@ -256,6 +264,38 @@ void TestSettingsFile::failedWriteKeepsTheFile()
     QVERIFY(!written);
     QCOMPARE(written.cause(), cause);
     QCOMPARE(dir.read(Ini), sharedFile);
+}
+
+void TestSettingsFile::keepsTheDownloadFolderBesideTheOtherKeys_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray shared = sharedFile;
+    QTest::newRow("new file") << noFile << "[Information]\r\n" + folderLine("/home/u/\xCF\xC2\xD4\xD8");
+    QTest::newRow("after the other keys of its section, the rest as it was")
+        << shared
+        << QByteArray(shared).replace("[other]", folderLine("/home/u/\xCF\xC2\xD4\xD8") + "[other]");
+    QTest::newRow("replaced where it stands")
+        << updateSection(Yes) + folderLine("/old") + engineLine("2")
+        << updateSection(Yes) + folderLine("/home/u/\xCF\xC2\xD4\xD8") + engineLine("2");
+}
+
+void TestSettingsFile::keepsTheDownloadFolderBesideTheOtherKeys()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, expected);
+    TempAppDir dir;
+    writeFixture(dir, file);
+    QCOMPARE(SettingsFile(dir.path(Ini)).downloadFolder(), file.contains("/old") ? u"/old"_s : QString());
+
+    const WriteResult written = SettingsFile(dir.path(Ini)).writeDownloadFolder(u"/home/u/下载"_s);
+
+    QVERIFY2(written, qPrintable(written.cause()));
+    QCOMPARE(dir.read(Ini), expected);
+    const SettingsFile reread(dir.path(Ini));
+    QCOMPARE(reread.downloadFolder(), u"/home/u/下载"_s);
+    QCOMPARE(reread.searchEngine(), file.isNull() ? u"4"_s : u"2"_s);
 }
 
 QTEST_APPLESS_MAIN(TestSettingsFile)

@@ -2,8 +2,8 @@
 
 FakeServices::FakeServices(TempAppDir::Content content)
     : dir(content),
-      browser(launcher, messages, commands), services{dir.appDir(), commands, messages, dialogs,  launcher,
-                                                      browser,      clock,    skin,     trayIcon, http}
+      browser(launcher, messages, commands), downloads(dir.appDir(), messages, dialogs, launcher, commands, clock),
+      services{dir.appDir(), commands, messages, dialogs, launcher, browser, clock, skin, trayIcon, http, downloads}
 {
     // As on the test platform, which has no notification area: hiding the window minimises it.
     trayIcon.available = false;
@@ -12,13 +12,13 @@ FakeServices::FakeServices(TempAppDir::Content content)
 Services FakeServices::with(MessageBoxes &otherMessages, FileDialogs &otherDialogs)
 {
     return {services.appDir, commands, otherMessages, otherDialogs, launcher,
-            browser,         clock,    skin,          trayIcon,     http};
+            browser,         clock,    skin,          trayIcon,     http,  downloads};
 }
 
 Services FakeServices::with(Browser &otherBrowser)
 {
     return {services.appDir, commands, messages, dialogs,  launcher,
-            otherBrowser,    clock,    skin,     trayIcon, http};
+            otherBrowser,    clock,    skin,     trayIcon, http, downloads};
 }
 
 LaunchCommand FakeServices::opening(const QString &address) const

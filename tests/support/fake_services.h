@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/vendor_site.h"
+#include "downloads/download_service.h"
 #include "platform/browser.h"
 #include "platform/http_client.h"
 #include "platform/services.h"
@@ -41,6 +42,8 @@ struct FakeServices
     FakeTrayIcon trayIcon;
     HttpClient http;
     Browser browser;
+    // Watches no profile until a test hands it one.
+    DownloadService downloads;
     VendorSite vendor;
     Services services;
 };

@@ -15,10 +15,14 @@ PagePrinter::PagePrinter(QWebEngineView &view) : QObject(&view), m_view(view)
                               Qt::WidgetWithChildrenShortcut);
     connect(key, &QShortcut::activated, this, &PagePrinter::askAndPrint);
     connect(view.page(), &QWebEnginePage::printRequested, this, &PagePrinter::askAndPrint);
-    connect(&view, &QWebEngineView::printFinished, this, [this](bool success) {
+    const auto finish = [this](bool success) {
         m_printing = false;
         m_chosen.reset();
         Q_EMIT printed(success);
+    };
+    connect(&view, &QWebEngineView::printFinished, this, finish);
+    connect(view.page(), &QWebEnginePage::pdfPrintingFinished, this, [finish](const QString &, bool success) {
+        finish(success);
     });
 }
 
@@ -50,17 +54,17 @@ bool PagePrinter::print(QPrinter &printer)
     if (m_printing)
         return false;
     m_printing = true;
-    m_view.print(&printer);
+    // A PDF file comes from the engine itself, with its text as text; the printer path would draw
+    // each page as a picture.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        m_view.page()->printToPdf(printer.outputFileName(), printer.pageLayout(), printer.pageRanges());
+    else
+        m_view.print(&printer);
     return true;
 }
 
-void PagePrinter::addPageItems(QMenu &menu)
+void PagePrinter::addPrintItem(QMenu &menu)
 {
     menu.addSeparator();
     menu.addAction(QStringLiteral("打印"), this, &PagePrinter::askAndPrint);
-    QAction *save = m_view.pageAction(QWebEnginePage::SavePage);
-    if (!menu.actions().contains(save)) {
-        save->setText(QStringLiteral("保存页面"));
-        menu.addAction(save);
-    }
 }

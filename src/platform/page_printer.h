@@ -22,8 +22,9 @@ public:
     // Prints the page on this printer, which must outlive the print; false when one is running.
     bool print(QPrinter &printer);
 
-    // 打印 and 保存页面 at the end of a context menu of the view, 保存页面 unless the menu has it.
-    void addPageItems(QMenu &menu);
+    // 打印 at the end of a context menu of the view; the engine's own menu has 保存页面, which the
+    // download list takes.
+    void addPrintItem(QMenu &menu);
 
 Q_SIGNALS:
     void printed(bool success);

@@ -88,7 +88,7 @@ void WebView::setOfflinePage(const QString &localPagePath)
 void WebView::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
-    m_printer->addPageItems(*menu);
+    m_printer->addPrintItem(*menu);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

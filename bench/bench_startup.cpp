@@ -24,6 +24,7 @@
 #include "support/recording_launcher.h"
 #include "support/temp_app_dir.h"
 #include "support/wait_until.h"
+#include "process_memory.h"
 
 #include <QApplication>
 #include <QFile>
@@ -77,44 +78,6 @@ protected:
     }
 };
 
-QList<int> descendantsOf(int pid)
-{
-    QList<int> found;
-    QList<int> parents{pid};
-    while (!parents.isEmpty()) {
-        const int parent = parents.takeFirst();
-        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(parent));
-        if (!children.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray &child : children.readAll().split(' ')) {
-            if (child.trimmed().isEmpty())
-                continue;
-            found.append(child.toInt());
-            parents.append(child.toInt());
-        }
-    }
-    return found;
-}
-
-// A "Name:   123 kB" figure of a /proc file, in KiB.
-long procFigureKiB(const QString &file, const QByteArray &name)
-{
-    QFile status(file);
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(name))
-            return line.mid(name.size()).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
-
-// The proportional set size now: pages shared with other processes are split between their users.
-long proportionalKiBOf(int pid)
-{
-    return procFigureKiB(QStringLiteral("/proc/%1/smaps_rollup").arg(pid), "Pss:");
-}
-
 // The pages both kinds of run load: the eight local views whose completion is timed, and the
 // vendor's pages.
 const QStringList localPages = {u"\\Data\\Nav1\\DH1.htm"_s,    u"\\Data\\Nav1\\DH2.htm"_s,
@@ -149,15 +112,6 @@ std::unique_ptr<QApplication> startApplication()
     return std::make_unique<QApplication>(argc, argv);
 }
 
-// The memory of this process and every web helper it started, in KiB.
-long processTreeKiB()
-{
-    long kiB = proportionalKiBOf(int(getpid()));
-    for (int pid : descendantsOf(int(getpid())))
-        kiB += proportionalKiBOf(pid);
-    return kiB;
-}
-
 // Shows a window, waits until every local page is complete and measures; the window is built by
 // `build`, which returns the views whose completion counts. Then `visitPanes` shows what the
 // window has to show, and after the pages have settled the memory is measured again.
@@ -184,14 +138,14 @@ template <class Build, class Visit> int measure(Build build, Visit visitPanes)
     const bool allLoaded = waitUntil([&] { return finished.size() == localViews.size(); }, 60000);
     const double loaded = msSinceStart();
 
-    const long pssKiB = processTreeKiB();
+    const long pssKiB = ProcessMemory::processTreeKiB();
     visitPanes(window);
     waitUntil([] { return false; }, 3000);
-    const long afterPanesKiB = processTreeKiB();
+    const long afterPanesKiB = ProcessMemory::processTreeKiB();
     std::printf("shown %5.0f ms, %s local pages complete %5.0f ms, PSS %4.0f MiB, after every pane %4.0f MiB "
                 "(%d web helpers)\n",
                 shown, allLoaded ? "all 8" : "NOT all", loaded, pssKiB / 1024.0, afterPanesKiB / 1024.0,
-                int(descendantsOf(int(getpid())).size()));
+                int(ProcessMemory::descendantsOf(int(getpid())).size()));
     std::printf("FIGURES %f %f %f %f\n", shown, loaded, pssKiB / 1024.0, afterPanesKiB / 1024.0);
     delete window;
     return allLoaded ? 0 : 1;

@@ -62,7 +62,8 @@ int main(int argc, char **argv)
     DownloadServer server;
     DownloadServer::Reply reply;
     reply.body = QByteArray(1024 * 1024, 'v');
-    reply.extraHeaders = "Content-Disposition: attachment; filename=\"file.bin\"\r\nCache-Control: no-store\r\n";
+    reply.extraHeaders =
+        "Content-Disposition: attachment; filename=\"file.bin\"\r\nCache-Control: no-store\r\n";
     server.serve(QStringLiteral("/file"), reply);
     DownloadServer::Reply page;
     page.body = "<p>a page</p>";
@@ -102,8 +103,10 @@ int main(int argc, char **argv)
     const double afterAll = settledMiB();
 
     std::printf("process tree PSS before any download:   %8.1f MiB\n", before);
-    std::printf("after the first download (list made):   %8.1f MiB (%+.1f)\n", afterFirst, afterFirst - before);
-    std::printf("after %d finished downloads:            %8.1f MiB (%+.1f)\n", Downloads, afterAll, afterAll - before);
+    std::printf("after the first download (list made):   %8.1f MiB (%+.1f)\n", afterFirst,
+                afterFirst - before);
+    std::printf("after %d finished downloads:            %8.1f MiB (%+.1f)\n", Downloads, afterAll,
+                afterAll - before);
     std::printf("each download after the first:          %8.1f KiB\n",
                 (afterAll - afterFirst) * 1024 / (Downloads - 1));
     return 0;

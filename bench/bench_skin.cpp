@@ -4,8 +4,8 @@
 
 #include "core/app_dir.h"
 #include "core/system_clock.h"
-#include "downloads/download_service.h"
 #include "core/vendor_site.h"
+#include "downloads/download_service.h"
 #include "platform/browser.h"
 #include "platform/http_client.h"
 #include "platform/palette_skin.h"

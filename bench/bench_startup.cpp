@@ -19,12 +19,12 @@
 #include "platform/qt_tray_icon.h"
 #include "platform/web_engine_setup.h"
 #include "platform/web_view.h"
+#include "process_memory.h"
 #include "search/search_engines.h"
 #include "support/local_http_server.h"
 #include "support/recording_launcher.h"
 #include "support/temp_app_dir.h"
 #include "support/wait_until.h"
-#include "process_memory.h"
 
 #include <QApplication>
 #include <QFile>
@@ -180,8 +180,8 @@ int runProgram()
         [&](const TempAppDir &dir, const QString &vendorBase) {
             static Browser browser(launcher, messages, commands);
             static DownloadService downloads(dir.appDir(), messages, dialogs, launcher, commands, clock);
-            static Services services{dir.appDir(), commands, messages, dialogs,  launcher,
-                                     browser,      clock,    skin,     trayIcon, http, downloads};
+            static Services services{dir.appDir(), commands, messages, dialogs, launcher, browser,
+                                     clock,        skin,     trayIcon, http,    downloads};
             // As the program's own start sets them.
             QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
             QApplication::setFont(programFont());

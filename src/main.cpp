@@ -59,7 +59,8 @@ int main(int, char *argv[])
     // Every view and every window a page opens shares the default profile, and so its downloads.
     DownloadService downloads(appDir, messages, dialogs, launcher, commands, clock);
     downloads.watch(*QWebEngineProfile::defaultProfile());
-    Services services{appDir, commands, messages, dialogs, launcher, browser, clock, skin, trayIcon, http, downloads};
+    Services services{appDir, commands, messages, dialogs, launcher, browser,
+                      clock,  skin,     trayIcon, http,    downloads};
 
     Form1 form(services, VendorSite{}, SearchEngineSettings{});
     ProgramLifetime lifetime(form, instance);

@@ -85,7 +85,8 @@ Form1::Form1(const Services &services, const VendorSite &vendor, const SearchEng
     m_bottomStrip = new BottomStrip(updatePanel, this);
     m_bottomStrip->setGeometry(0, 568, 713, 33);
     connect(m_bottomStrip, &BottomStrip::settingsWanted, this, &Form1::openSettingsModal);
-    connect(&m_services.downloads, &DownloadService::listStarted, m_bottomStrip, &BottomStrip::offerDownloads);
+    connect(&m_services.downloads, &DownloadService::listStarted, m_bottomStrip,
+            &BottomStrip::offerDownloads);
     connect(m_bottomStrip, &BottomStrip::downloadsWanted, &m_services.downloads, &DownloadService::showList);
 
     m_tray = new TrayController(*this, m_services, m_vendor.VendorSiteBase,

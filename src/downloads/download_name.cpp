@@ -57,10 +57,10 @@ QString unusedPath(const QString &folder, const QString &fileName)
 bool isProgram(const QString &path)
 {
     static const QStringList programSuffixes = {
-        QStringLiteral("exe"), QStringLiteral("msi"),     QStringLiteral("bat"),      QStringLiteral("cmd"),
-        QStringLiteral("com"), QStringLiteral("scr"),     QStringLiteral("ps1"),      QStringLiteral("vbs"),
-        QStringLiteral("sh"),  QStringLiteral("run"),     QStringLiteral("desktop"),  QStringLiteral("appimage"),
-        QStringLiteral("jar"), QStringLiteral("deb"),     QStringLiteral("lnk")};
+        QStringLiteral("exe"), QStringLiteral("msi"), QStringLiteral("bat"),     QStringLiteral("cmd"),
+        QStringLiteral("com"), QStringLiteral("scr"), QStringLiteral("ps1"),     QStringLiteral("vbs"),
+        QStringLiteral("sh"),  QStringLiteral("run"), QStringLiteral("desktop"), QStringLiteral("appimage"),
+        QStringLiteral("jar"), QStringLiteral("deb"), QStringLiteral("lnk")};
     const QFileInfo file(path);
     return programSuffixes.contains(file.suffix().toLower()) || (file.isFile() && file.isExecutable());
 }

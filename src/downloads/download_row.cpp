@@ -75,7 +75,8 @@ DownloadRow::DownloadRow(QWebEngineDownloadRequest *request, const Outside &outs
     connect(m_open, &QPushButton::clicked, this, &DownloadRow::open);
     connect(m_openFolder, &QPushButton::clicked, this, [this] {
         if (!m_outside.launcher.start(m_outside.commands.openFolder(QFileInfo(path()).absolutePath())))
-            m_outside.messages.warning(QStringLiteral("无法打开文件夹“%1”。").arg(QFileInfo(path()).absolutePath()));
+            m_outside.messages.warning(
+                QStringLiteral("无法打开文件夹“%1”。").arg(QFileInfo(path()).absolutePath()));
     });
     follow(request);
 }
@@ -103,7 +104,8 @@ void DownloadRow::resumeWith(QWebEngineDownloadRequest *request)
 
 QString DownloadRow::path() const
 {
-    return m_request ? QDir(m_request->downloadDirectory()).filePath(m_request->downloadFileName()) : QString();
+    return m_request ? QDir(m_request->downloadDirectory()).filePath(m_request->downloadFileName())
+                     : QString();
 }
 
 bool DownloadRow::isRunning() const
@@ -127,8 +129,9 @@ void DownloadRow::showProgress()
     const qint64 received = m_request->receivedBytes();
     const qint64 total = m_request->totalBytes();
     m_rate.note(m_outside.clock.now(), received);
-    m_size->setText(total > 0 ? TransferText::size(received) + QStringLiteral(" / ") + TransferText::size(total)
-                              : TransferText::size(received));
+    m_size->setText(total > 0
+                        ? TransferText::size(received) + QStringLiteral(" / ") + TransferText::size(total)
+                        : TransferText::size(received));
     if (!isRunning())
         return;
     m_progress->setRange(0, total > 0 ? 1000 : 0);
@@ -165,7 +168,8 @@ void DownloadRow::showState()
         removePartialFile();
         return;
     case R::DownloadInterrupted:
-        m_status->setText(QStringLiteral("下载失败：%1").arg(interruptionCause(m_request->interruptReason())));
+        m_status->setText(
+            QStringLiteral("下载失败：%1").arg(interruptionCause(m_request->interruptReason())));
         removePartialFile();
         Q_EMIT failed();
         return;
@@ -183,8 +187,9 @@ void DownloadRow::open()
 {
     const QString file = path();
     if (DownloadName::isProgram(file) &&
-        !m_outside.messages.askYesNo(QStringLiteral("“%1”是一个程序，打开它就会运行它。\n只运行来源可信的程序。要运行吗？")
-                                         .arg(QFileInfo(file).fileName())))
+        !m_outside.messages.askYesNo(
+            QStringLiteral("“%1”是一个程序，打开它就会运行它。\n只运行来源可信的程序。要运行吗？")
+                .arg(QFileInfo(file).fileName())))
         return;
     if (!m_outside.launcher.start(m_outside.commands.openFile(file)))
         m_outside.messages.warning(QStringLiteral("无法打开“%1”。").arg(QDir::toNativeSeparators(file)));

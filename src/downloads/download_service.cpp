@@ -23,8 +23,8 @@ const QString PageSuffix = QStringLiteral("mhtml");
 
 DownloadService::DownloadService(const AppDir &appDir, MessageBoxes &messages, FileDialogs &dialogs,
                                  Launcher &launcher, const PlatformCommands &commands, Clock &clock)
-    : m_settingsPath(appDir.path(SettingsFile::File)), m_messages(messages), m_dialogs(dialogs),
-      m_outside{messages, launcher, commands, clock}
+    : m_settingsPath(appDir.path(SettingsFile::File)), m_messages(messages),
+      m_dialogs(dialogs), m_outside{messages, launcher, commands, clock}
 {
 }
 
@@ -54,10 +54,10 @@ std::optional<QString> DownloadService::askWhereToSave(QWebEngineDownloadRequest
     QString name = DownloadName::cleaned(request.suggestedFileName());
     if (page)
         name = QFileInfo(name).completeBaseName() + u'.' + PageSuffix;
-    const std::optional<QString> chosen =
-        m_dialogs.saveFile(page ? QStringLiteral("保存页面") : QStringLiteral("保存下载的文件"),
-                           DownloadName::unusedPath(startFolder(), name),
-                           page ? QStringLiteral("单个文件的网页 (*.mhtml)") : QStringLiteral("所有文件 (*)"));
+    const std::optional<QString> chosen = m_dialogs.saveFile(
+        page ? QStringLiteral("保存页面") : QStringLiteral("保存下载的文件"),
+        DownloadName::unusedPath(startFolder(), name),
+        page ? QStringLiteral("单个文件的网页 (*.mhtml)") : QStringLiteral("所有文件 (*)"));
     if (!chosen || !page || QFileInfo(*chosen).suffix().compare(PageSuffix, Qt::CaseInsensitive) == 0)
         return chosen;
     return *chosen + u'.' + PageSuffix;
@@ -101,7 +101,8 @@ void DownloadService::take(QWebEngineDownloadRequest *request)
 
 bool DownloadService::isDownloading() const
 {
-    return std::any_of(m_rows.cbegin(), m_rows.cend(), [](const auto &row) { return row && row->isRunning(); });
+    return std::any_of(m_rows.cbegin(), m_rows.cend(),
+                       [](const auto &row) { return row && row->isRunning(); });
 }
 
 bool DownloadService::readyToClose()

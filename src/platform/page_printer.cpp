@@ -21,9 +21,8 @@ PagePrinter::PagePrinter(QWebEngineView &view) : QObject(&view), m_view(view)
         Q_EMIT printed(success);
     };
     connect(&view, &QWebEngineView::printFinished, this, finish);
-    connect(view.page(), &QWebEnginePage::pdfPrintingFinished, this, [finish](const QString &, bool success) {
-        finish(success);
-    });
+    connect(view.page(), &QWebEnginePage::pdfPrintingFinished, this,
+            [finish](const QString &, bool success) { finish(success); });
 }
 
 PagePrinter::~PagePrinter() = default;

@@ -44,7 +44,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("suggested");
         QTest::newRow("free") << QStringList() << u"a.zip"_s << u"a.zip"_s;
         QTest::newRow("taken") << QStringList{u"a.zip"_s} << u"a.zip"_s << u"a (1).zip"_s;
-        QTest::newRow("taken twice") << QStringList{u"a.zip"_s, u"a (1).zip"_s} << u"a.zip"_s << u"a (2).zip"_s;
+        QTest::newRow("taken twice") << QStringList{u"a.zip"_s, u"a (1).zip"_s} << u"a.zip"_s
+                                     << u"a (2).zip"_s;
         QTest::newRow("no type") << QStringList{u"README"_s} << u"README"_s << u"README (1)"_s;
         QTest::newRow("a folder of that name") << QStringList{u"dir/"_s} << u"dir"_s << u"dir (1)"_s;
     }

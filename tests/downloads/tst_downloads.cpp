@@ -77,7 +77,10 @@ struct Fixture : FakeServices
             return nullptr;
         return rows().constLast();
     }
-    static QString text(QWidget *row, const QString &label) { return namedChild<QLabel>(*row, label)->text(); }
+    static QString text(QWidget *row, const QString &label)
+    {
+        return namedChild<QLabel>(*row, label)->text();
+    }
     static bool statusStarts(QWidget *row, const QString &start)
     {
         return waitUntil([&] { return text(row, u"downloadStatus"_s).startsWith(start); });
@@ -122,7 +125,8 @@ void TestDownloads::savesWhereTheUserChose_data()
     QTest::newRow("<a download>") << u"/data"_s << QByteArray() << true << u"notes.txt"_s;
     QTest::newRow("../ and a control character")
         << u"/get?id=8"_s
-        << QByteArray("Content-Disposition: attachment; filename*=UTF-8''..%2F..%2F.bashrc%01%E6%8A%A5%E5%91%8A.txt\r\n")
+        << QByteArray("Content-Disposition: attachment; "
+                      "filename*=UTF-8''..%2F..%2F.bashrc%01%E6%8A%A5%E5%91%8A.txt\r\n")
         << false << u"_.._.bashrc_报告.txt"_s;
 }
 
@@ -187,7 +191,8 @@ void TestDownloads::startsInTheFolderUsedLastAndNeverOverwrites()
     f.server.serve(u"/b"_s, attachment("other", "other.zip"));
     const QString elsewhere = f.folder.filePath(u"sub"_s);
     QVERIFY(QDir().mkpath(elsewhere));
-    f.dialogs.saveAnswers = {f.folder.filePath(u"report (1).zip"_s), QDir(elsewhere).filePath(u"other.zip"_s)};
+    f.dialogs.saveAnswers = {f.folder.filePath(u"report (1).zip"_s),
+                             QDir(elsewhere).filePath(u"other.zip"_s)};
 
     f.view.Navigate(f.server.baseUrl() + u"a"_s);
     QVERIFY(Fixture::statusStarts(f.newestRow(), u"已完成"_s));
@@ -313,7 +318,8 @@ void TestDownloads::opensOnlyWhenAskedAndProgramsAfterAQuestion()
     if (questions)
         QCOMPARE(f.messages.shown.constFirst().text,
                  u"“%1”是一个程序，打开它就会运行它。\n只运行来源可信的程序。要运行吗？"_s.arg(name));
-    QCOMPARE(f.launcher.started, opened ? QList<LaunchCommand>{f.commands.openFile(saved)} : QList<LaunchCommand>{});
+    QCOMPARE(f.launcher.started,
+             opened ? QList<LaunchCommand>{f.commands.openFile(saved)} : QList<LaunchCommand>{});
 
     f.launcher.started.clear();
     QTest::mouseClick(namedChild<QPushButton>(*row, u"downloadOpenFolder"_s), Qt::LeftButton);
@@ -370,7 +376,8 @@ void TestDownloads::savesThePageAsOneFile()
     QVERIFY(Fixture::statusStarts(row, u"已完成"_s));
 
     const QString downloadFolder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    QCOMPARE(f.dialogs.suggestedSavePaths, QStringList{QDir(downloadFolder).filePath(u"Article_ one_two.mhtml"_s)});
+    QCOMPARE(f.dialogs.suggestedSavePaths,
+             QStringList{QDir(downloadFolder).filePath(u"Article_ one_two.mhtml"_s)});
     QFile file(saved + u".mhtml"_s);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray mhtml = file.readAll();

@@ -65,9 +65,8 @@ void DownloadServer::answer(QTcpSocket *socket)
     const Reply reply = *found;
     lock.unlock();
     const qint64 length = reply.cutShort ? reply.body.size() * 2 : reply.body.size();
-    socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + reply.contentType +
-                  "\r\nContent-Length: " + QByteArray::number(length) + "\r\n" + reply.extraHeaders +
-                  "Connection: close\r\n\r\n");
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + reply.contentType + "\r\nContent-Length: " +
+                  QByteArray::number(length) + "\r\n" + reply.extraHeaders + "Connection: close\r\n\r\n");
     sendPart(socket, reply, 0);
 }
 
@@ -79,7 +78,8 @@ void DownloadServer::sendPart(QTcpSocket *socket, const Reply &reply, qint64 sen
     socket->write(reply.body.constData() + sent, part);
     sent += part;
     if (sent < stop) {
-        QTimer::singleShot(reply.pauseMs, socket, [this, socket, reply, sent] { sendPart(socket, reply, sent); });
+        QTimer::singleShot(reply.pauseMs, socket,
+                           [this, socket, reply, sent] { sendPart(socket, reply, sent); });
         return;
     }
     if (stop < size) {

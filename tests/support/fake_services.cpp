@@ -1,9 +1,13 @@
 #include "support/fake_services.h"
 
 FakeServices::FakeServices(TempAppDir::Content content)
-    : dir(content),
-      browser(launcher, messages, commands), downloads(dir.appDir(), messages, dialogs, launcher, commands, clock),
-      services{dir.appDir(), commands, messages, dialogs, launcher, browser, clock, skin, trayIcon, http, downloads}
+    : dir(content), browser(launcher, messages, commands),
+      downloads(dir.appDir(), messages, dialogs, launcher, commands, clock), services{dir.appDir(), commands,
+                                                                                      messages,     dialogs,
+                                                                                      launcher,     browser,
+                                                                                      clock,        skin,
+                                                                                      trayIcon,     http,
+                                                                                      downloads}
 {
     // As on the test platform, which has no notification area: hiding the window minimises it.
     trayIcon.available = false;
@@ -11,14 +15,14 @@ FakeServices::FakeServices(TempAppDir::Content content)
 
 Services FakeServices::with(MessageBoxes &otherMessages, FileDialogs &otherDialogs)
 {
-    return {services.appDir, commands, otherMessages, otherDialogs, launcher,
-            browser,         clock,    skin,          trayIcon,     http,  downloads};
+    return {services.appDir, commands, otherMessages, otherDialogs, launcher, browser,
+            clock,           skin,     trayIcon,      http,         downloads};
 }
 
 Services FakeServices::with(Browser &otherBrowser)
 {
-    return {services.appDir, commands, messages, dialogs,  launcher,
-            otherBrowser,    clock,    skin,     trayIcon, http, downloads};
+    return {services.appDir, commands, messages, dialogs, launcher, otherBrowser,
+            clock,           skin,     trayIcon, http,    downloads};
 }
 
 LaunchCommand FakeServices::opening(const QString &address) const

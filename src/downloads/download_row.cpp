@@ -124,7 +124,10 @@ void DownloadRow::cancel()
 
 void DownloadRow::showProgress()
 {
-    if (!m_request)
+    // A stopped download keeps what it showed last: the engine counts its bytes from 0 again.
+    using R = QWebEngineDownloadRequest;
+    if (!m_request || m_request->state() == R::DownloadCancelled ||
+        m_request->state() == R::DownloadInterrupted)
         return;
     const qint64 received = m_request->receivedBytes();
     const qint64 total = m_request->totalBytes();

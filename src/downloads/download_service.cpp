@@ -65,28 +65,27 @@ std::optional<QString> DownloadService::askWhereToSave(QWebEngineDownloadRequest
 
 void DownloadService::take(QWebEngineDownloadRequest *request)
 {
+    // A broken download that the engine takes up again comes back under its id, and goes on
+    // where it was, in its row, without a second question.
     for (const QPointer<DownloadRow> &row : std::as_const(m_rows)) {
         if (row && row->shows(request->id())) {
             row->resumeWith(request);
             return;
         }
     }
-    // A page saved by the program itself comes already accepted; it still gets its row.
-    if (request->state() == QWebEngineDownloadRequest::DownloadRequested) {
-        const std::optional<QString> path = askWhereToSave(*request);
-        if (!path) {
-            request->cancel();
-            return;
-        }
-        const QFileInfo target(*path);
-        request->setDownloadDirectory(target.absolutePath());
-        request->setDownloadFileName(target.fileName());
-        if (request->isSavePageDownload())
-            request->setSavePageFormat(QWebEngineDownloadRequest::MimeHtmlSaveFormat);
-        request->accept();
-        // Not worth a message when it fails: the next download then starts in the download folder.
-        SettingsFile(m_settingsPath).writeDownloadFolder(target.absolutePath());
+    const std::optional<QString> path = askWhereToSave(*request);
+    if (!path) {
+        request->cancel();
+        return;
     }
+    const QFileInfo target(*path);
+    request->setDownloadDirectory(target.absolutePath());
+    request->setDownloadFileName(target.fileName());
+    if (request->isSavePageDownload())
+        request->setSavePageFormat(QWebEngineDownloadRequest::MimeHtmlSaveFormat);
+    request->accept();
+    // Not worth a message when it fails: the next download then starts in the download folder.
+    SettingsFile(m_settingsPath).writeDownloadFolder(target.absolutePath());
     const bool first = !m_window;
     if (first)
         m_window = new DownloadWindow(m_parent);

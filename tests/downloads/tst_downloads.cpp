@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -235,6 +236,15 @@ void TestDownloads::trickledDownloadShowsProgressAndCancelRemovesThePart()
     QVERIFY(waitUntil([&] { return progress->value() > first; }));
     QVERIFY(waitUntil([&] { return f.server.heldConnections() == 1 && progress->value() == 600; }));
     QCOMPARE(Fixture::text(row, u"downloadSize"_s), u"12.0 MB / 20.0 MB"_s);
+    // On screen the bar is filled to 60 %: in the highlight colour at a third, not at nine tenths.
+    const QImage bar = progress->grab().toImage();
+    const QColor highlight = progress->palette().color(QPalette::Highlight);
+    const auto near = [&](double x) {
+        const QColor seen = bar.pixelColor(int(bar.width() * x), bar.height() / 2);
+        return std::abs(seen.hslHue() - highlight.hslHue()) < 12 && seen.hslSaturation() > 80;
+    };
+    QVERIFY(near(0.33));
+    QVERIFY(!near(0.9));
     QVERIFY(Fixture::text(row, u"downloadSpeed"_s).endsWith(u"/秒"_s));
     QVERIFY(Fixture::text(row, u"downloadLeft"_s).startsWith(u"剩余"_s));
     // The part is named as what it is until the download is complete.
@@ -261,6 +271,9 @@ void TestDownloads::cutReplyFailsAndSaysSo()
 
     QVERIFY(Fixture::statusStarts(row, u"下载失败"_s));
     QCOMPARE(Fixture::text(row, u"downloadStatus"_s), u"下载失败：网络连接中断"_s);
+    // The engine tries the cut download again on its own; that is no new download to ask about.
+    QCOMPARE(f.dialogs.suggestedSavePaths.size(), 1);
+    QCOMPARE(f.rows().size(), 1);
     QVERIFY(waitUntil([&] { return filesIn(f.folder.path()).isEmpty(); }));
     QVERIFY(!namedChild<QPushButton>(*row, u"downloadOpen"_s)->isEnabled());
 }

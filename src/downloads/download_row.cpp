@@ -35,7 +35,8 @@ QPushButton *newButton(const QString &caption, const QString &name, QWidget *par
 } // namespace
 
 DownloadRow::DownloadRow(QWebEngineDownloadRequest *request, const Outside &outside, QWidget *parent)
-    : QWidget(parent), m_request(request), m_id(request->id()), m_outside(outside)
+    : QWidget(parent), m_id(request->id()),
+      m_path(QDir(request->downloadDirectory()).filePath(request->downloadFileName())), m_outside(outside)
 {
     setObjectName(QStringLiteral("downloadRow"));
     m_name = newLabel(QStringLiteral("downloadName"), this);
@@ -74,9 +75,10 @@ DownloadRow::DownloadRow(QWebEngineDownloadRequest *request, const Outside &outs
     connect(m_cancel, &QPushButton::clicked, this, &DownloadRow::cancel);
     connect(m_open, &QPushButton::clicked, this, &DownloadRow::open);
     connect(m_openFolder, &QPushButton::clicked, this, [this] {
-        if (!m_outside.launcher.start(m_outside.commands.openFolder(QFileInfo(path()).absolutePath())))
+        const QString folder = QFileInfo(m_path).absolutePath();
+        if (!m_outside.launcher.start(m_outside.commands.openFolder(folder)))
             m_outside.messages.warning(
-                QStringLiteral("无法打开文件夹“%1”。").arg(QFileInfo(path()).absolutePath()));
+                QStringLiteral("无法打开文件夹“%1”。").arg(QDir::toNativeSeparators(folder)));
     });
     follow(request);
 }
@@ -93,19 +95,13 @@ void DownloadRow::follow(QWebEngineDownloadRequest *request)
 
 void DownloadRow::resumeWith(QWebEngineDownloadRequest *request)
 {
-    const QFileInfo target(path());
+    const QFileInfo target(m_path);
     if (m_request)
         m_request->disconnect(this);
     request->setDownloadDirectory(target.absolutePath());
     request->setDownloadFileName(target.fileName());
     request->accept();
     follow(request);
-}
-
-QString DownloadRow::path() const
-{
-    return m_request ? QDir(m_request->downloadDirectory()).filePath(m_request->downloadFileName())
-                     : QString();
 }
 
 bool DownloadRow::isRunning() const
@@ -159,12 +155,12 @@ void DownloadRow::showState()
     switch (state) {
     case R::DownloadRequested:
     case R::DownloadInProgress:
-        m_status->setText(QStringLiteral("正在下载到 %1").arg(QDir::toNativeSeparators(path())));
+        m_status->setText(QStringLiteral("正在下载到 %1").arg(QDir::toNativeSeparators(m_path)));
         return;
     case R::DownloadCompleted:
         m_progress->setRange(0, 1000);
         m_progress->setValue(1000);
-        m_status->setText(QStringLiteral("已完成，保存在 %1").arg(QDir::toNativeSeparators(path())));
+        m_status->setText(QStringLiteral("已完成，保存在 %1").arg(QDir::toNativeSeparators(m_path)));
         return;
     case R::DownloadCancelled:
         m_status->setText(QStringLiteral("已取消"));
@@ -183,17 +179,16 @@ void DownloadRow::removePartialFile() const
 {
     // The engine writes to this name beside the target and renames it only once it is complete,
     // so that a file the user had there stays whole until then.
-    QFile::remove(path() + QStringLiteral(".download"));
+    QFile::remove(m_path + QStringLiteral(".download"));
 }
 
 void DownloadRow::open()
 {
-    const QString file = path();
-    if (DownloadName::isProgram(file) &&
+    if (DownloadName::isProgram(m_path) &&
         !m_outside.messages.askYesNo(
             QStringLiteral("“%1”是一个程序，打开它就会运行它。\n只运行来源可信的程序。要运行吗？")
-                .arg(QFileInfo(file).fileName())))
+                .arg(QFileInfo(m_path).fileName())))
         return;
-    if (!m_outside.launcher.start(m_outside.commands.openFile(file)))
-        m_outside.messages.warning(QStringLiteral("无法打开“%1”。").arg(QDir::toNativeSeparators(file)));
+    if (!m_outside.launcher.start(m_outside.commands.openFile(m_path)))
+        m_outside.messages.warning(QStringLiteral("无法打开“%1”。").arg(QDir::toNativeSeparators(m_path)));
 }

@@ -50,10 +50,10 @@ private:
     void showState();
     void removePartialFile() const;
     void open();
-    QString path() const;
 
     QPointer<QWebEngineDownloadRequest> m_request;
     quint32 m_id;
+    QString m_path; // where it goes
     Outside m_outside;
     TransferRate m_rate;
 

@@ -23,12 +23,12 @@ namespace {
 
 constexpr int Downloads = 20;
 
-// Lets the engine's helpers settle before a figure is taken: the lowest of five, a second apart,
-// since a helper's memory swings while it tidies up.
-double settledMiB()
+// Lets the engine's helpers settle before a figure is taken: the lowest of some samples a second
+// apart, since a helper's memory swings while it tidies up, most of all after the engine's start.
+double settledMiB(int samples = 5)
 {
     double lowest = 0;
-    for (int sample = 0; sample < 5; ++sample) {
+    for (int sample = 0; sample < samples; ++sample) {
         waitUntil([] { return false; }, 1000);
         const double now = double(ProcessMemory::processTreeKiB()) / 1024;
         lowest = sample == 0 ? now : std::min(lowest, now);
@@ -78,7 +78,7 @@ int main(int argc, char **argv)
     view.show();
     view.Navigate(server.baseUrl() + QStringLiteral("page.html"));
     waitUntil([&] { return view.url().path() == QStringLiteral("/page.html"); });
-    const double before = settledMiB();
+    const double before = settledMiB(15);
 
     const auto download = [&](int upTo) {
         for (int n = finishedRows(); n < upTo; ++n) {
@@ -90,24 +90,21 @@ int main(int argc, char **argv)
         }
         return true;
     };
-    if (!download(1))
-        return 1;
-    const double afterFirst = settledMiB();
-    for (int upTo : {5, 10, 15}) {
+    std::printf("process tree PSS before any download: %8.1f MiB, this process %.1f MiB\n", before,
+                double(ProcessMemory::proportionalKiBOf(int(getpid()))) / 1024);
+    // The first download makes the list window and wakes the engine's download machinery; what
+    // comes after it is the downloads' own.
+    double afterFifth = 0;
+    for (int upTo : {1, 5, 10, 15, Downloads}) {
         if (!download(upTo))
             return 1;
-        std::printf("after %2d finished downloads:            %8.1f MiB\n", upTo, settledMiB());
+        const double now = settledMiB();
+        afterFifth = upTo == 5 ? now : afterFifth;
+        std::printf("after %2d finished downloads:         %8.1f MiB (%+.1f), this process %.1f MiB\n", upTo,
+                    now, now - before, double(ProcessMemory::proportionalKiBOf(int(getpid()))) / 1024);
+        if (upTo == Downloads)
+            std::printf("each download from the 5th to the %dth: %+8.1f KiB\n", Downloads,
+                        (now - afterFifth) * 1024 / (Downloads - 5));
     }
-    if (!download(Downloads))
-        return 1;
-    const double afterAll = settledMiB();
-
-    std::printf("process tree PSS before any download:   %8.1f MiB\n", before);
-    std::printf("after the first download (list made):   %8.1f MiB (%+.1f)\n", afterFirst,
-                afterFirst - before);
-    std::printf("after %d finished downloads:            %8.1f MiB (%+.1f)\n", Downloads, afterAll,
-                afterAll - before);
-    std::printf("each download after the first:          %8.1f KiB\n",
-                (afterAll - afterFirst) * 1024 / (Downloads - 1));
     return 0;
 }

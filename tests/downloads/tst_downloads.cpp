@@ -5,6 +5,7 @@
 #include "support/fake_services.h"
 #include "support/modal_dialog.h"
 #include "support/named_child.h"
+#include "support/read_only_mount.h"
 #include "support/small_tmpfs.h"
 #include "support/test_main.h"
 #include "support/wait_until.h"
@@ -19,6 +20,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWebEngineProfile>
+
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -105,7 +108,8 @@ private Q_SLOTS:
     void cancelledDialogSavesNothing();
     void trickledDownloadShowsProgressAndCancelRemovesThePart();
     void cutReplyFailsAndSaysSo();
-    void fullDiskFailsAndSaysSo();
+    void diskFailuresSaySo_data();
+    void diskFailuresSaySo();
     void opensOnlyWhenAskedAndProgramsAfterAQuestion_data();
     void opensOnlyWhenAskedAndProgramsAfterAQuestion();
     void closingWhileDownloadingAsks();
@@ -278,23 +282,38 @@ void TestDownloads::cutReplyFailsAndSaysSo()
     QVERIFY(!namedChild<QPushButton>(*row, u"downloadOpen"_s)->isEnabled());
 }
 
-void TestDownloads::fullDiskFailsAndSaysSo()
+void TestDownloads::diskFailuresSaySo_data()
 {
-    Fixture f;
-    const SmallTmpfs disk(f.folder.path());
-    if (!disk.whyNotMounted().isEmpty())
-        QSKIP(qPrintable(disk.whyNotMounted()));
-    QVERIFY(disk.fillUp());
-    f.server.serve(u"/full"_s, attachment(bytesOf(MB), "full.zip"));
-    f.dialogs.saveAnswers = {f.folder.filePath(u"full.zip"_s)};
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("full disk") << true << u"下载失败：磁盘已满"_s << QStringList{u"zeros"_s};
+    QTest::newRow("folder not writable") << false << u"下载失败：没有写入这个文件夹的权限"_s << QStringList();
+}
 
-    f.view.Navigate(f.server.baseUrl() + u"full"_s);
+void TestDownloads::diskFailuresSaySo()
+{
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, status);
+    QFETCH(QStringList, left);
+    Fixture f;
+    std::optional<SmallTmpfs> disk;
+    std::optional<ReadOnlyMount> readOnly;
+    const QString whyNot = fullDisk ? disk.emplace(f.folder.path()).whyNotMounted()
+                                    : readOnly.emplace(f.folder.path()).whyNotMounted();
+    if (!whyNot.isEmpty())
+        QSKIP(qPrintable(whyNot));
+    QVERIFY(!fullDisk || disk->fillUp());
+    f.server.serve(u"/file"_s, attachment(bytesOf(MB), "file.zip"));
+    f.dialogs.saveAnswers = {f.folder.filePath(u"file.zip"_s)};
+
+    f.view.Navigate(f.server.baseUrl() + u"file"_s);
     QWidget *row = f.newestRow();
     QVERIFY(row);
 
     QVERIFY(Fixture::statusStarts(row, u"下载失败"_s));
-    QCOMPARE(Fixture::text(row, u"downloadStatus"_s), u"下载失败：磁盘已满"_s);
-    QVERIFY(waitUntil([&] { return filesIn(f.folder.path()) == QStringList{u"zeros"_s}; }));
+    QCOMPARE(Fixture::text(row, u"downloadStatus"_s), status);
+    QVERIFY(waitUntil([&] { return filesIn(f.folder.path()) == left; }));
 }
 
 void TestDownloads::opensOnlyWhenAskedAndProgramsAfterAQuestion_data()

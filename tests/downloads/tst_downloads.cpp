@@ -320,20 +320,24 @@ void TestDownloads::opensOnlyWhenAskedAndProgramsAfterAQuestion_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QList<bool>>("answers");
-    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("opened");
-    QTest::newRow("document") << u"notes.pdf"_s << QList<bool>{} << 0 << true;
-    QTest::newRow("program, 否") << u"setup.exe"_s << QList<bool>{false} << 1 << false;
-    QTest::newRow("program, 是") << u"setup.exe"_s << QList<bool>{true} << 1 << true;
-    QTest::newRow("script") << u"install.sh"_s << QList<bool>{false} << 1 << false;
+    QTest::addColumn<bool>("desktopOpensIt");
+    QTest::newRow("document") << u"notes.pdf"_s << QList<bool>{} << false << true << true;
+    QTest::newRow("program, 否") << u"setup.exe"_s << QList<bool>{false} << true << false << true;
+    QTest::newRow("program, 是") << u"setup.exe"_s << QList<bool>{true} << true << true << true;
+    QTest::newRow("script") << u"install.sh"_s << QList<bool>{false} << true << false << true;
+    QTest::newRow("nothing on the desktop opens it")
+        << u"notes.pdf"_s << QList<bool>{} << false << true << false;
 }
 
 void TestDownloads::opensOnlyWhenAskedAndProgramsAfterAQuestion()
 {
     QFETCH(QString, name);
     QFETCH(QList<bool>, answers);
-    QFETCH(int, questions);
+    QFETCH(bool, asked);
     QFETCH(bool, opened);
+    QFETCH(bool, desktopOpensIt);
     Fixture f;
     f.server.serve(u"/f"_s, attachment("content", name.toUtf8()));
     const QString saved = f.folder.filePath(name);
@@ -343,17 +347,21 @@ void TestDownloads::opensOnlyWhenAskedAndProgramsAfterAQuestion()
     QVERIFY(Fixture::statusStarts(row, u"已完成"_s));
     QVERIFY(f.launcher.started.isEmpty());
     f.messages.answers = answers;
+    f.launcher.succeeds = desktopOpensIt;
 
     QTest::mouseClick(namedChild<QPushButton>(*row, u"downloadOpen"_s), Qt::LeftButton);
 
-    QCOMPARE(f.messages.shown.size(), questions);
-    if (questions)
-        QCOMPARE(f.messages.shown.constFirst().text,
-                 u"“%1”是一个程序，打开它就会运行它。\n只运行来源可信的程序。要运行吗？"_s.arg(name));
+    QStringList said;
+    if (asked)
+        said.append(u"“%1”是一个程序，打开它就会运行它。\n只运行来源可信的程序。要运行吗？"_s.arg(name));
+    if (!desktopOpensIt)
+        said.append(u"无法打开“%1”。"_s.arg(saved));
+    QCOMPARE(f.messages.texts(), said);
     QCOMPARE(f.launcher.started,
              opened ? QList<LaunchCommand>{f.commands.openFile(saved)} : QList<LaunchCommand>{});
 
     f.launcher.started.clear();
+    f.launcher.succeeds = true;
     QTest::mouseClick(namedChild<QPushButton>(*row, u"downloadOpenFolder"_s), Qt::LeftButton);
     QCOMPARE(f.launcher.started, QList<LaunchCommand>{f.commands.openFolder(f.folder.path())});
 }

@@ -5,6 +5,7 @@
 #include "core/app_dir.h"
 #include "core/system_clock.h"
 #include "core/vendor_site.h"
+#include "downloads/download_service.h"
 #include "platform/browser.h"
 #include "platform/certificate_exceptions.h"
 #include "platform/http_client.h"
@@ -66,6 +67,7 @@ int main(int argc, char *argv[])
     QtWebQuestions questions;
     SitePermissions permissions;
     CertificateExceptions certificateExceptions;
+    DownloadService downloads(AppDir(programFolder.path()), messages, dialogs, launcher, commands, clock);
     const Services services{AppDir(programFolder.path()),
                             commands,
                             messages,
@@ -78,7 +80,8 @@ int main(int argc, char *argv[])
                             http,
                             questions,
                             permissions,
-                            certificateExceptions};
+                            certificateExceptions,
+                            downloads};
     Form6 dialog(services, VendorSite{}, [] {});
     dialog.findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentIndex(SkinPage);
     dialog.show();

@@ -9,6 +9,7 @@
 
 #include "app/form1.h"
 #include "core/system_clock.h"
+#include "downloads/download_service.h"
 #include "platform/browser.h"
 #include "platform/certificate_exceptions.h"
 #include "platform/chinese_translations.h"
@@ -22,6 +23,7 @@
 #include "platform/site_permissions.h"
 #include "platform/web_engine_setup.h"
 #include "platform/web_view.h"
+#include "process_memory.h"
 #include "search/search_engines.h"
 #include "support/local_http_server.h"
 #include "support/recording_launcher.h"
@@ -86,44 +88,6 @@ protected:
     }
 };
 
-QList<int> descendantsOf(int pid)
-{
-    QList<int> found;
-    QList<int> parents{pid};
-    while (!parents.isEmpty()) {
-        const int parent = parents.takeFirst();
-        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(parent));
-        if (!children.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray &child : children.readAll().split(' ')) {
-            if (child.trimmed().isEmpty())
-                continue;
-            found.append(child.toInt());
-            parents.append(child.toInt());
-        }
-    }
-    return found;
-}
-
-// A "Name:   123 kB" figure of a /proc file, in KiB.
-long procFigureKiB(const QString &file, const QByteArray &name)
-{
-    QFile status(file);
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(name))
-            return line.mid(name.size()).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
-
-// The proportional set size now: pages shared with other processes are split between their users.
-long proportionalKiBOf(int pid)
-{
-    return procFigureKiB(QStringLiteral("/proc/%1/smaps_rollup").arg(pid), "Pss:");
-}
-
 // The pages both kinds of run load: the eight local views whose completion is timed, and the
 // vendor's pages.
 const QStringList localPages = {u"\\Data\\Nav1\\DH1.htm"_s,    u"\\Data\\Nav1\\DH2.htm"_s,
@@ -158,15 +122,6 @@ std::unique_ptr<QApplication> startApplication()
     return std::make_unique<QApplication>(argc, argv);
 }
 
-// The memory of this process and every web helper it started, in KiB.
-long processTreeKiB()
-{
-    long kiB = proportionalKiBOf(int(getpid()));
-    for (int pid : descendantsOf(int(getpid())))
-        kiB += proportionalKiBOf(pid);
-    return kiB;
-}
-
 // Shows a window, waits until every local page is complete and measures; the window is built by
 // `build`, which returns the views whose completion counts. Then `visitPanes` shows what the
 // window has to show, and after the pages have settled the memory is measured again.
@@ -194,15 +149,15 @@ template <class Build, class Visit> int measure(Build build, Visit visitPanes)
     const double loaded = msSinceStart();
 
     waitUntil([] { return msSinceStart() >= MemoryMeasuredAtMs; }, 60000);
-    const long pssKiB = processTreeKiB();
+    const long pssKiB = ProcessMemory::processTreeKiB();
     visitPanes(window);
     waitUntil([] { return false; }, 3000);
-    const long afterPanesKiB = processTreeKiB();
+    const long afterPanesKiB = ProcessMemory::processTreeKiB();
     std::printf(
         "shown %5.0f ms, %s %d local pages complete %5.0f ms, PSS %4.0f MiB, after every pane %4.0f MiB "
         "(%d web helpers)\n",
         shown, allLoaded ? "all" : "NOT all", int(localViews.size()), loaded, pssKiB / 1024.0,
-        afterPanesKiB / 1024.0, int(descendantsOf(int(getpid())).size()));
+        afterPanesKiB / 1024.0, int(ProcessMemory::descendantsOf(int(getpid())).size()));
     std::printf("FIGURES %f %f %f %f\n", shown, loaded, pssKiB / 1024.0, afterPanesKiB / 1024.0);
     delete window;
     return allLoaded ? 0 : 1;
@@ -246,11 +201,13 @@ int runProgram(bool listAddresses)
     CertificateExceptions certificateExceptions;
     const PlatformCommands commands(PlatformCommands::currentOs());
     std::optional<Browser> browser;
+    std::optional<DownloadService> downloads;
     std::optional<Services> services;
     const auto startProgram = [&](const TempAppDir &dir, const QString &vendorBase) {
         browser.emplace(launcher, messages, commands);
+        downloads.emplace(dir.appDir(), messages, dialogs, launcher, commands, clock);
         services.emplace(Services{dir.appDir(), commands, messages, dialogs, launcher, *browser, clock, skin,
-                                  trayIcon, http, questions, permissions, certificateExceptions});
+                                  trayIcon, http, questions, permissions, certificateExceptions, *downloads});
         // As the program's own start sets them.
         QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
         QApplication::setFont(programFont());

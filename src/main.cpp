@@ -3,6 +3,7 @@
 #include "app/single_instance.h"
 #include "app/user_files.h"
 #include "core/system_clock.h"
+#include "downloads/download_service.h"
 #include "platform/browser.h"
 #include "platform/certificate_exceptions.h"
 #include "platform/chinese_translations.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QWebEngineProfile>
 
 int main(int, char *argv[])
 {
@@ -60,6 +62,9 @@ int main(int, char *argv[])
     CertificateExceptions certificateExceptions;
     const PlatformCommands commands(PlatformCommands::currentOs());
     Browser browser(launcher, messages, commands);
+    // Every view and every window a page opens shares the default profile, and so its downloads.
+    DownloadService downloads(appDir, messages, dialogs, launcher, commands, clock);
+    downloads.watch(*QWebEngineProfile::defaultProfile());
     Services services{appDir,
                       commands,
                       messages,
@@ -72,7 +77,8 @@ int main(int, char *argv[])
                       http,
                       questions,
                       permissions,
-                      certificateExceptions};
+                      certificateExceptions,
+                      downloads};
 
     Form1 form(services, VendorSite{}, SearchEngineSettings{});
     ProgramLifetime lifetime(form, instance);
@@ -81,6 +87,7 @@ int main(int, char *argv[])
     instance.listen();
     messages.setParentWindow(&form);
     dialogs.setParentWindow(&form);
+    downloads.setParentWindow(&form);
     if (const QString where = copied.message(appDir); !where.isEmpty())
         messages.information(where);
     form.load();

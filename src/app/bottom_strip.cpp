@@ -18,3 +18,16 @@ BottomStrip::BottomStrip(UpdatePanel *updatePanel, QWidget *parent) : QWidget(pa
     Command10->setGeometry(624, 4, 84, 24);
     connect(Command10, &QPushButton::clicked, this, &BottomStrip::settingsWanted);
 }
+
+void BottomStrip::offerDownloads()
+{
+    if (!m_downloadsButton) {
+        // In the gap between the version line and 检测更新.
+        m_downloadsButton = new QPushButton(QStringLiteral("下载"), this);
+        m_downloadsButton->setObjectName(QStringLiteral("downloadsButton"));
+        m_downloadsButton->setToolTip(QStringLiteral("这次运行中下载的文件"));
+        m_downloadsButton->setGeometry(444, 4, 84, 24);
+        connect(m_downloadsButton, &QPushButton::clicked, this, &BottomStrip::downloadsWanted);
+    }
+    m_downloadsButton->show();
+}

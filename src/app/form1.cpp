@@ -9,6 +9,7 @@
 #include "app/tray_controller.h"
 #include "app/tv_pane.h"
 #include "app/web_pane.h"
+#include "downloads/download_service.h"
 #include "favorites/favorites_pane.h"
 #include "notes/notes_panel.h"
 #include "platform/bring_to_front.h"
@@ -84,6 +85,9 @@ Form1::Form1(const Services &services, const VendorSite &vendor, const SearchEng
     m_bottomStrip = new BottomStrip(updatePanel, this);
     m_bottomStrip->setGeometry(0, 568, 713, 33);
     connect(m_bottomStrip, &BottomStrip::settingsWanted, this, &Form1::openSettingsModal);
+    connect(&m_services.downloads, &DownloadService::listStarted, m_bottomStrip,
+            &BottomStrip::offerDownloads);
+    connect(m_bottomStrip, &BottomStrip::downloadsWanted, &m_services.downloads, &DownloadService::showList);
 
     m_tray = new TrayController(*this, m_services, m_vendor.VendorSiteBase,
                                 {[this] { openSettingsWithoutBlocking(); },
@@ -360,7 +364,7 @@ void Form1::closeEvent(QCloseEvent *event)
 {
     // Unsaved note text comes first: the user may keep the program open, and then nothing of the
     // closing runs.
-    if (!m_toolsDocumentsPane->readyToClose()) {
+    if (!m_toolsDocumentsPane->readyToClose() || !m_services.downloads.readyToClose()) {
         m_restartAfterClose = false;
         event->ignore();
         return;

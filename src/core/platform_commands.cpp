@@ -68,6 +68,12 @@ LaunchCommand PlatformCommands::openFolder(const QString &path) const
     return handTo(m_table->fileManager, path);
 }
 
+LaunchCommand PlatformCommands::openFile(const QString &path) const
+{
+    // The file manager of both platforms opens a file as a double click on it would.
+    return handTo(m_table->fileManager, path);
+}
+
 LaunchCommand PlatformCommands::handTo(const QString &program, const QString &path) const
 {
     QString nativePath = path;

@@ -76,6 +76,9 @@ public:
     // Opens a folder in the desktop's file manager, in a normal window, the path as one argument.
     LaunchCommand openFolder(const QString &path) const;
 
+    // Opens a file in the program the desktop has for its kind, the path as one argument.
+    LaunchCommand openFile(const QString &path) const;
+
     // Starts a program file again, as the restart after new settings does.
     LaunchCommand startProgram(const QString &executable) const;
 

@@ -5,11 +5,11 @@
 
 void removeActionsThatLeadNowhere(QMenu &menu, const QWebEnginePage &page)
 {
+    // Saving and downloading go to the download list; tabs, the source view and the inspector the
+    // program has none of.
     static constexpr QWebEnginePage::WebAction nowhere[] = {
-        QWebEnginePage::OpenLinkInNewTab,    QWebEnginePage::OpenLinkInNewBackgroundTab,
-        QWebEnginePage::DownloadLinkToDisk,  QWebEnginePage::DownloadImageToDisk,
-        QWebEnginePage::DownloadMediaToDisk, QWebEnginePage::SavePage,
-        QWebEnginePage::ViewSource,          QWebEnginePage::InspectElement};
+        QWebEnginePage::OpenLinkInNewTab, QWebEnginePage::OpenLinkInNewBackgroundTab,
+        QWebEnginePage::ViewSource, QWebEnginePage::InspectElement};
     for (const QWebEnginePage::WebAction action : nowhere)
         menu.removeAction(page.action(action));
 }

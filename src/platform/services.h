@@ -6,6 +6,7 @@
 class Browser;
 class CertificateExceptions;
 class Clock;
+class DownloadService;
 class FileDialogs;
 class HttpClient;
 class Launcher;
@@ -33,4 +34,5 @@ struct Services
     WebQuestions &questions;
     SitePermissions &permissions;
     CertificateExceptions &certificateExceptions;
+    DownloadService &downloads;
 };

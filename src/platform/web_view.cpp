@@ -5,6 +5,7 @@
 #include "platform/browser.h"
 #include "platform/context_menu_actions.h"
 #include "platform/load_failure.h"
+#include "platform/page_printer.h"
 #include "platform/page_sight.h"
 #include "platform/services.h"
 #include "platform/web_page.h"
@@ -42,6 +43,7 @@ WebView::WebView(const Services &services, QWidget *parent)
 {
     setPage(m_page);
     m_sight = new PageSight(*this);
+    m_printer = new PagePrinter(*this);
     connect(m_page, &QWebEnginePage::loadingChanged, this, &WebView::finishLoading);
     new WebViewKeys(*this);
     connect(m_page, &WebPage::windowBlocked, this, &WebView::reportBlockedWindow);
@@ -92,6 +94,15 @@ void WebView::setOfflinePage(const QString &localPagePath)
     m_offlinePage = OfflinePage(readFile(localPagePath, FileKind::OfflinePage).bytes);
 }
 
+void WebView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    removeActionsThatLeadNowhere(*menu, *m_page);
+    m_printer->addPrintItem(*menu);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
 void WebView::finishLoading(const QWebEngineLoadingInfo &loading)
 {
     if (loading.status() == QWebEngineLoadingInfo::LoadStartedStatus)
@@ -120,13 +131,6 @@ void WebView::reportBlockedWindow(const QUrl &url)
         connect(m_page, &QWebEnginePage::loadStarted, m_blockedWindowBar, &QWidget::hide);
     }
     m_blockedWindowBar->report(url);
-}
-
-void WebView::contextMenuEvent(QContextMenuEvent *event)
-{
-    QMenu *menu = createStandardContextMenu();
-    removeActionsThatLeadNowhere(*menu, *m_page);
-    menu->popup(event->globalPos());
 }
 
 void WebView::setBodyStyle(const QString &border, const QString &overflow, const QString &margin)

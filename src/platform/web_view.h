@@ -7,6 +7,7 @@
 class BlockedWindowBar;
 class Browser;
 class PageSight;
+class PagePrinter;
 struct Services;
 class QWebEngineLoadingInfo;
 class WebPage;
@@ -72,6 +73,7 @@ private:
     Browser &m_browser;
     WebPage *m_page;
     PageSight *m_sight;
+    PagePrinter *m_printer;
     QString m_requestedAddress;
     bool m_loadsHeld = false;
     QUrl m_heldLoad;

@@ -21,6 +21,7 @@ constexpr std::array<SettingKey, SettingsFile::ColourCount> Colours{{
 constexpr SettingKey SearchEngine{InformationSection, u"搜索引擎", u"4"};
 constexpr SettingKey MissedReminders{InformationSection, u"补报错过的提醒", u"是"};
 constexpr SettingKey StoredMissedReminders{InformationSection, MissedReminders.key, u""};
+constexpr SettingKey DownloadFolder{InformationSection, u"下载文件夹", u""};
 
 constexpr char16_t UpdateCheckOn[] = u"是";
 constexpr char16_t UpdateCheckOff[] = u"否";
@@ -36,7 +37,8 @@ SettingsFile::Loaded SettingsFile::load() const
                   UpdateCheck.read(file).contains(QStringView(UpdateCheckOn)),
                   {},
                   SearchEngine.read(file),
-                  !MissedReminders.read(file).contains(QStringView(UpdateCheckOff))};
+                  !MissedReminders.read(file).contains(QStringView(UpdateCheckOff)),
+                  DownloadFolder.read(file)};
     for (size_t i = 0; i < Colours.size(); ++i)
         loaded.colours[i] = Colours[i].read(file);
     return loaded;
@@ -71,5 +73,15 @@ SettingsFile::Saved SettingsFile::saveSearchEngine(int index)
         if (readGbkFile(path(), File.kind).lostCharacters)
             return FileProblem::WouldLoseCharacters;
         return ProfileWriteMany({SearchEngine.entry(QString::number(index))}, path(), File.kind);
+    });
+}
+
+SettingsFile::Saved SettingsFile::saveDownloadFolder(const QString &folder)
+{
+    // As with the engine: a remembered folder is no reason to turn the file's other text into "?".
+    return saveUnlessWithheld([&]() -> WriteResult {
+        if (readGbkFile(path(), File.kind).lostCharacters)
+            return FileProblem::WouldLoseCharacters;
+        return ProfileWriteMany({DownloadFolder.entry(folder)}, path(), File.kind);
     });
 }

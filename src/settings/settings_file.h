@@ -53,6 +53,8 @@ public:
         // 补报错过的提醒: the reminders missed while the program was not running pop up at its
         // start; on unless it holds 否.
         bool missedReminders = true;
+        // 下载文件夹, the folder a download was last saved to; empty when missing.
+        QString downloadFolder;
 
         const QString &colour(Colour colour) const { return colours[size_t(colour)]; }
     };
@@ -71,4 +73,6 @@ public:
     // holds characters GBK cannot: the settings dialog asks before it turns them into "?", and a
     // choice in a list is no reason to do it unasked.
     Saved saveSearchEngine(int index);
+    // 下载文件夹 alone: the folder a download was last saved to.
+    Saved saveDownloadFolder(const QString &folder);
 };

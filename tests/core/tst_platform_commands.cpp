@@ -102,6 +102,8 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(LaunchCommand, command);
         QCOMPARE(PlatformCommands(os).openFolder(path), command);
+        // A downloaded file opens the same way, as a double click on it in the file manager.
+        QCOMPARE(PlatformCommands(os).openFile(path), command);
     }
 
     void restartStartsTheProgramItself()

@@ -395,10 +395,8 @@ private Q_SLOTS:
         }));
 
         const QList<QWebEnginePage::WebAction> nowhere = {
-            QWebEnginePage::OpenLinkInNewTab,    QWebEnginePage::OpenLinkInNewBackgroundTab,
-            QWebEnginePage::DownloadLinkToDisk,  QWebEnginePage::DownloadImageToDisk,
-            QWebEnginePage::DownloadMediaToDisk, QWebEnginePage::SavePage,
-            QWebEnginePage::ViewSource,          QWebEnginePage::InspectElement};
+            QWebEnginePage::OpenLinkInNewTab, QWebEnginePage::OpenLinkInNewBackgroundTab,
+            QWebEnginePage::ViewSource, QWebEnginePage::InspectElement};
         QStringList entries;
         for (QAction *action : menu->actions()) {
             if (action->isSeparator())

@@ -26,6 +26,18 @@ constexpr char16_t Ini[] = u"\\vlbr.ini";
 const QByteArray No = "\xB7\xF1";
 const QByteArray noFile;
 
+// 搜索引擎=index.
+QByteArray engineLine(const QByteArray &index)
+{
+    return "\xCB\xD1\xCB\xF7\xD2\xFD\xC7\xE6=" + index + "\r\n";
+}
+
+// 下载文件夹=folder.
+QByteArray folderLine(const QByteArray &folder)
+{
+    return "\xCF\xC2\xD4\xD8\xCE\xC4\xBC\xFE\xBC\xD0=" + folder + "\r\n";
+}
+
 // What the dialog and the search bar leave together: 检测更新=是, 搜索引擎=2, the colours, with a
 // comment and a section of someone else's that a save must keep.
 const QByteArray sharedFile = "; \xD7\xD4\xB6\xA8\r\n" + updateSection(Yes) + searchEngineLine("2") +
@@ -60,6 +72,8 @@ private Q_SLOTS:
     void writesTheSearchEngineAlone();
     void failedWriteKeepsTheFile_data();
     void failedWriteKeepsTheFile();
+    void keepsTheDownloadFolderBesideTheOtherKeys_data();
+    void keepsTheDownloadFolderBesideTheOtherKeys();
 };
 
 void TestSettingsFile::readsEveryKey_data()
@@ -283,6 +297,39 @@ void TestSettingsFile::failedWriteKeepsTheFile()
     QCOMPARE(dir.read(Ini), before);
     if (place == u"folder"_s)
         QVERIFY(QFileInfo(path).isDir());
+}
+
+void TestSettingsFile::keepsTheDownloadFolderBesideTheOtherKeys_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray shared = sharedFile;
+    QTest::newRow("new file") << noFile << "[Information]\r\n" + folderLine("/home/u/\xCF\xC2\xD4\xD8");
+    QTest::newRow("after the other keys of its section, the rest as it was")
+        << shared
+        << QByteArray(shared).replace("[other]", folderLine("/home/u/\xCF\xC2\xD4\xD8") + "[other]");
+    QTest::newRow("replaced where it stands")
+        << updateSection(Yes) + folderLine("/old") + engineLine("2")
+        << updateSection(Yes) + folderLine("/home/u/\xCF\xC2\xD4\xD8") + engineLine("2");
+}
+
+void TestSettingsFile::keepsTheDownloadFolderBesideTheOtherKeys()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, expected);
+    TempAppDir dir;
+    writeFixture(dir, file);
+    QCOMPARE(SettingsFile(dir.path(Ini)).load().downloadFolder,
+             file.contains("/old") ? u"/old"_s : QString());
+
+    SettingsFile settings(dir.path(Ini));
+    QCOMPARE(settings.saveDownloadFolder(u"/home/u/下载"_s), SettingsFile::Saved::Yes);
+
+    QCOMPARE(dir.read(Ini), expected);
+    const SettingsFile::Loaded reread = SettingsFile(dir.path(Ini)).load();
+    QCOMPARE(reread.downloadFolder, u"/home/u/下载"_s);
+    QCOMPARE(reread.searchEngine, file.isNull() ? u"4"_s : u"2"_s);
 }
 
 QTEST_APPLESS_MAIN(TestSettingsFile)

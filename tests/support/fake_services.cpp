@@ -1,19 +1,21 @@
 #include "support/fake_services.h"
 
 FakeServices::FakeServices(TempAppDir::Content content)
-    : dir(content), browser(launcher, messages, commands), services{dir.appDir(),
-                                                                    commands,
-                                                                    messages,
-                                                                    dialogs,
-                                                                    launcher,
-                                                                    browser,
-                                                                    clock,
-                                                                    skin,
-                                                                    trayIcon,
-                                                                    http,
-                                                                    questions,
-                                                                    permissions,
-                                                                    certificateExceptions}
+    : dir(content), browser(launcher, messages, commands),
+      downloads(dir.appDir(), messages, dialogs, launcher, commands, clock), services{dir.appDir(),
+                                                                                      commands,
+                                                                                      messages,
+                                                                                      dialogs,
+                                                                                      launcher,
+                                                                                      browser,
+                                                                                      clock,
+                                                                                      skin,
+                                                                                      trayIcon,
+                                                                                      http,
+                                                                                      questions,
+                                                                                      permissions,
+                                                                                      certificateExceptions,
+                                                                                      downloads}
 {
     // As on the test platform, which has no notification area: hiding the window minimises it.
     trayIcon.available = false;
@@ -33,7 +35,8 @@ Services FakeServices::with(MessageBoxes &otherMessages, FileDialogs &otherDialo
             http,
             questions,
             permissions,
-            certificateExceptions};
+            certificateExceptions,
+            downloads};
 }
 
 Services FakeServices::with(Browser &otherBrowser)
@@ -50,7 +53,8 @@ Services FakeServices::with(Browser &otherBrowser)
             http,
             questions,
             permissions,
-            certificateExceptions};
+            certificateExceptions,
+            downloads};
 }
 
 LaunchCommand FakeServices::opening(const QString &address) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/vendor_site.h"
+#include "downloads/download_service.h"
 #include "platform/browser.h"
 #include "platform/certificate_exceptions.h"
 #include "platform/http_client.h"
@@ -47,6 +48,8 @@ struct FakeServices
     SitePermissions permissions;
     CertificateExceptions certificateExceptions;
     Browser browser;
+    // Watches no profile until a test hands it one.
+    DownloadService downloads;
     VendorSite vendor;
     Services services;
 };

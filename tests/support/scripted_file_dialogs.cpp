@@ -16,8 +16,10 @@ std::optional<QString> ScriptedFileDialogs::openFile(const QString &, const QStr
     return next(openAnswers);
 }
 
-std::optional<QString> ScriptedFileDialogs::saveFile(const QString &, const QString &, const QString &)
+std::optional<QString> ScriptedFileDialogs::saveFile(const QString &, const QString &suggestedPath,
+                                                     const QString &)
 {
+    suggestedSavePaths.append(suggestedPath);
     return next(saveAnswers);
 }
 

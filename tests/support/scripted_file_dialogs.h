@@ -17,6 +17,8 @@ public:
 
     QList<QString> openAnswers;
     QList<QString> saveAnswers;
+    // The path each save dialog was opened on, in order.
+    QList<QString> suggestedSavePaths;
     QList<QFont> fontAnswers;
     QList<QColor> colourAnswers;
 };

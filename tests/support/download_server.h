@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QThread>
+
+class QTcpServer;
+class QTcpSocket;
+
+// An HTTP server on 127.0.0.1 for the download tests, on a thread of its own: replies with headers
+// of their own (an attachment), replies sent in parts with a pause between them, replies that stop
+// part-way and wait, and replies cut off before the length they announced.
+class DownloadServer final : public QObject
+{
+    Q_OBJECT
+public:
+    struct Reply
+    {
+        QByteArray body;
+        QByteArray contentType = "application/octet-stream";
+        QByteArray extraHeaders; // whole lines, each ending in CR LF
+        int partSize = 0;        // 0: the body in one write
+        int pauseMs = 0;         // between two parts
+        qint64 holdAfter = -1;   // stop sending after this many bytes, the connection left open
+        bool cutShort = false;   // announce a length twice the body's, send the body, hang up
+    };
+
+    DownloadServer();
+    ~DownloadServer() override;
+
+    // "http://127.0.0.1:port/"
+    QString baseUrl() const;
+    void serve(const QString &path, const Reply &reply);
+    // How many connections of a held reply are still open.
+    int heldConnections() const;
+
+private:
+    void answer(QTcpSocket *socket);
+    void sendPart(QTcpSocket *socket, const Reply &reply, qint64 sent);
+
+    mutable QMutex m_mutex;
+    QHash<QString, Reply> m_replies;
+    int m_held = 0;
+    QThread m_thread;
+    QTcpServer *m_server;
+    quint16 m_port = 0;
+};

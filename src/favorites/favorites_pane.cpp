@@ -51,7 +51,8 @@ FavoritesPane::FavoritesPane(const Services &services, QWidget *parent)
 
     ListView1 = new QListWidget(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setGeometry(8, 0, PaneGeometry::ClientWidth, 297);
+    // The strip under the list holds the import button.
+    ListView1->setGeometry(8, 0, PaneGeometry::ClientWidth, 263);
     ListView1->setViewMode(QListView::IconMode);
     ListView1->setIconSize(QSize(48, 48));
     ListView1->setGridSize(QSize(96, 84));
@@ -86,7 +87,7 @@ FavoritesPane::FavoritesPane(const Services &services, QWidget *parent)
 
     ImportFavorites = new QPushButton(QStringLiteral("导入收藏"), this);
     ImportFavorites->setObjectName(QStringLiteral("ImportFavorites"));
-    ImportFavorites->setGeometry(PaneGeometry::ClientWidth - 100, 262, 100, 28);
+    ImportFavorites->setGeometry(8 + PaneGeometry::ClientWidth - 104, 266, 100, 28);
     connect(ImportFavorites, &QPushButton::clicked, this, &FavoritesPane::importFavorites);
 
     WebBrowser6 = new WebView(services, this);

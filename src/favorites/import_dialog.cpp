@@ -59,11 +59,11 @@ ImportDialog::ImportDialog(MessageBoxes &messages, FileDialogs &dialogs, const Q
     ImportList->setUniformRowHeights(true);
     ImportList->setHeaderLabels({QStringLiteral("名称"), QStringLiteral("网址"), QStringLiteral("来源"),
                                  QStringLiteral("文件夹"), QStringLiteral("类别"), QStringLiteral("状态")});
-    for (const auto &[column, width] : {std::pair{NameColumn, 180},
-                                        {AddressColumn, 200},
-                                        {SourceColumn, 110},
-                                        {FolderColumn, 110},
-                                        {TypeColumn, 70}})
+    for (const auto &[column, width] : {std::pair{NameColumn, 150},
+                                        {AddressColumn, 170},
+                                        {SourceColumn, 100},
+                                        {FolderColumn, 84},
+                                        {TypeColumn, 64}})
         ImportList->setColumnWidth(column, width);
 
     ImportFile = named(new QPushButton(QStringLiteral("从书签文件添加…"), this), "ImportFile");

@@ -108,6 +108,8 @@ private Q_SLOTS:
         QTest::newRow("javascript") << u"javascript:alert(1)"_s << none;
         QTest::newRow("javascript, upper case") << u"JavaScript:alert(1)"_s << none;
         QTest::newRow("file") << u"file:///etc/passwd"_s << none;
+        QTest::newRow("file with a host") << u"file://server/share/x"_s << none;
+        QTest::newRow("javascript with a host") << u"javascript://a.cn/%0Aalert(1)"_s << none;
         QTest::newRow("data") << u"data:text/html,<b>x</b>"_s << none;
         QTest::newRow("place") << u"place:sort=8"_s << none;
         QTest::newRow("ftp") << u"ftp://a.cn/"_s << none;
@@ -276,6 +278,8 @@ private Q_SLOTS:
         const QList<QByteArray> pieces = {
             QByteArray("<DT><A HREF=\"javascript:fetch('http://evil.cn/')\">js</A>"),
             QByteArray("<DT><A HREF=\"file:///home/user/.ssh/id_rsa\">key</A>"),
+            QByteArray("<DT><A HREF=\"file://server/share/x\">share</A>"),
+            QByteArray("<DT><A HREF=\"javascript://a.cn/%0Aalert(1)\">js with host</A>"),
             QByteArray("<DT><A HREF=\"  jAvAsCrIpT:alert(1)\">js</A>"),
             QByteArray("\0\0\0<A HREF=\"http://nul.cn/\0x\">nul</A>\0", 38),
             QByteArray("<DL><DL><DL><H3>unclosed<H3"),

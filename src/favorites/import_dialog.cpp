@@ -1,5 +1,6 @@
 #include "favorites/import_dialog.h"
 
+#include "core/list_file_rules.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_boxes.h"
 #include "platform/named_control.h"
@@ -171,6 +172,15 @@ void ImportDialog::accept()
     const QList<Favorite> favorites = chosen();
     if (favorites.isEmpty()) {
         m_messages.information(QStringLiteral("请先勾选要导入的网址。"));
+        return;
+    }
+    // More would give the favourites file a count it cannot hold: at the next start it would read as damaged.
+    if (m_favorites.size() + favorites.size() > ListCapacity) {
+        m_messages.information(
+            QStringLiteral("收藏最多能有 %1 个网址：现有 %2 个，最多还能导入 %3 个，请少勾选一些。")
+                .arg(ListCapacity)
+                .arg(m_favorites.size())
+                .arg(ListCapacity - m_favorites.size()));
         return;
     }
     // As the notes do: the user learns before the save what GBK will turn into "?".

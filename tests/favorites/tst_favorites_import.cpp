@@ -238,6 +238,35 @@ private Q_SLOTS:
         QCOMPARE(fixture.captions(), (QStringList{u"新闻"_s, u"音乐"_s, u"添加更多"_s}));
     }
 
+    // The favourites hold at most 32,767 entries, the most their file's count can say.
+    void importsNoMoreThanTheFavoritesHold_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("room for both") << 32765 << true;
+        QTest::newRow("room for one") << 32766 << false;
+    }
+    void importsNoMoreThanTheFavoritesHold()
+    {
+        QFETCH(int, held);
+        QFETCH(bool, taken);
+        ImportFixture fixture;
+        const QList<Favorite> favorites(held, NewsEntry);
+        ImportDialog dialog(fixture.messages, fixture.dialogs, favorites, nullptr);
+        fixture.dialogs.openAnswers = {
+            fixture.homeFile(u"two.html"_s, "<A HREF=\"http://a.cn/\">a</A><A HREF=\"http://b.cn/\">b</A>")};
+        dialog.show();
+        click(dialog, "ImportFile");
+        click(dialog, "ImportOk");
+        QCOMPARE(dialog.result(), taken ? QDialog::Accepted : QDialog::Rejected);
+        QCOMPARE(dialog.isVisible(), !taken);
+        QCOMPARE(fixture.messages.texts(),
+                 taken
+                     ? QStringList()
+                     : QStringList{
+                           u"收藏最多能有 32767 个网址：现有 32766 个，最多还能导入 1 个，请少勾选一些。"_s});
+    }
+
     // What cannot be read is told, with the reason; what can is still listed.
     void tellsOfWhatCannotBeRead()
     {

@@ -39,14 +39,16 @@ QString rootName(const QString &guid)
     return {};
 }
 
-// The rows by their parent, each parent's in the browser's order; nothing when the query fails.
+// The rows by their parent, each parent's in the browser's order, a bookmark without a title of its
+// own named by its page's; nothing when the query fails.
 std::optional<QHash<qint64, QList<Row>>> childrenOf(const QSqlDatabase &database)
 {
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT b.id, b.type, b.parent, b.title, b.guid, p.url "
-                                   "FROM moz_bookmarks b LEFT JOIN moz_places p ON p.id = b.fk "
-                                   "ORDER BY b.parent, b.position, b.id")))
+    if (!query.exec(QStringLiteral(
+            "SELECT b.id, b.type, b.parent, COALESCE(NULLIF(b.title, ''), p.title), b.guid, p.url "
+            "FROM moz_bookmarks b LEFT JOIN moz_places p ON p.id = b.fk "
+            "ORDER BY b.parent, b.position, b.id")))
         return std::nullopt;
     QHash<qint64, QList<Row>> children;
     while (query.next()) {

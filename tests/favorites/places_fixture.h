@@ -44,9 +44,12 @@ public:
                {id, parent, position, title, guid.isEmpty() ? QVariant() : QVariant(guid)});
     }
 
-    void bookmark(int id, int parent, int position, const QString &title, const QString &url)
+    // A bookmark titled title, of a page titled pageTitle.
+    void bookmark(int id, int parent, int position, const QString &title, const QString &url,
+                  const QString &pageTitle = {})
     {
-        insert(QStringLiteral("INSERT INTO moz_places (id, url, title) VALUES (?, ?, ?)"), {id, url, title});
+        insert(QStringLiteral("INSERT INTO moz_places (id, url, title) VALUES (?, ?, ?)"),
+               {id, url, pageTitle});
         insert(QStringLiteral("INSERT INTO moz_bookmarks (id, type, fk, parent, position, title) "
                               "VALUES (?, 1, ?, ?, ?, ?)"),
                {id, id, parent, position, title});

@@ -65,7 +65,8 @@ private Q_SLOTS:
             places.bookmark(11, 3, 0, u"第一"_s, u"https://first.example.com/"_s);
             places.folder(12, 3, 2, u"影音娱乐"_s);
             places.bookmark(13, 12, 0, u"音乐"_s, u"http://music.example.com/"_s);
-            places.bookmark(14, 2, 0, u"菜单里"_s, u"http://menu.example.com/"_s);
+            places.bookmark(14, 2, 0, u"菜单里"_s, u"http://menu.example.com/"_s, u"网页的标题"_s);
+            places.bookmark(19, 2, 1, QString(), u"http://untitled.example.com/"_s, u"网页的标题"_s);
             places.bookmark(15, 5, 0, u"本地"_s, u"file:///etc/passwd"_s);
             places.folder(16, 4, 0, u"a-tag"_s);
             places.bookmark(17, 16, 0, u"标签"_s, u"http://tagged.example.com/"_s);
@@ -73,14 +74,15 @@ private Q_SLOTS:
         }
         const QList<FoundBookmark> expected = {
             {u"http://menu.example.com/"_s, u"菜单里"_s, {u"书签菜单"_s}},
+            {u"http://untitled.example.com/"_s, u"网页的标题"_s, {u"书签菜单"_s}},
             {u"https://first.example.com/"_s, u"第一"_s, {u"书签工具栏"_s}},
             {u"https://second.example.com/"_s, u"第二"_s, {u"书签工具栏"_s}},
             {u"http://music.example.com/"_s, u"音乐"_s, {u"书签工具栏"_s, u"影音娱乐"_s}},
             {u"file:///etc/passwd"_s, u"本地"_s, {u"其他书签"_s}}};
         QCOMPARE(FirefoxPlaces::read(path), std::optional(expected));
         const QList<BookmarkImport::Candidate> candidates = BookmarkImport::candidates(expected, {});
-        QCOMPARE(candidates.size(), 4);
-        QCOMPARE(candidates[3].favorite, (Favorite{u"http://music.example.com/"_s, u"音乐"_s, u"M"_s}));
+        QCOMPARE(candidates.size(), 5);
+        QCOMPARE(candidates[4].favorite, (Favorite{u"http://music.example.com/"_s, u"音乐"_s, u"M"_s}));
     }
 
     // The copy is read, not the file: it stays as it was, and what Firefox keeps in its log counts.

@@ -3,26 +3,41 @@
 #include "core/gbk_codec.h"
 
 #include <opencc/Config.hpp>
+#include <opencc/ConversionChain.hpp>
 #include <opencc/Converter.hpp>
+#include <opencc/Segmentation.hpp>
+#include <opencc/Segments.hpp>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
+
+#include <string>
 
 namespace {
 
-// Only the character table: the phrase tables turn whole words and may change a text's length.
-std::string characterTableConfig(const char *table)
+// The shape of OpenCC's own s2t and t2s configurations: the text cut into the longest words a
+// table knows, each word looked up in the tables in order.
+std::string converterConfig(const QString &segmentationTable, const QStringList &tables)
 {
+    QStringList dictionaries;
+    for (const QString &table : tables)
+        dictionaries << QStringLiteral(R"({"type": "ocd2", "file": "%1"})").arg(table);
     return QStringLiteral(R"({"name": "%1",
         "segmentation": {"type": "mmseg", "dict": {"type": "ocd2", "file": "%1"}},
-        "conversion_chain": [{"dict": {"type": "ocd2", "file": "%1"}}]})")
-        .arg(QLatin1StringView(table))
+        "conversion_chain": [{"dict": {"type": "group", "dicts": [%2]}}]})")
+        .arg(segmentationTable, dictionaries.join(u", "))
         .toStdString();
 }
 
 QString gbkRoundTrip(QStringView text)
 {
     return GbkCodec::decode(GbkCodec::encode(text));
+}
+
+std::u32string characters(const char *utf8)
+{
+    return QString::fromUtf8(utf8).toStdU32String();
 }
 
 } // namespace
@@ -35,49 +50,72 @@ ChineseConvert::ChineseConvert(QString dictionaryFolder)
 
 ChineseConvert::~ChineseConvert() = default;
 
-std::shared_ptr<opencc::Converter> ChineseConvert::converterFor(Direction direction)
+const ChineseConvert::Converters *ChineseConvert::convertersFor(Direction direction)
 {
-    std::shared_ptr<opencc::Converter> &converter =
+    std::optional<Converters> &converters =
         direction == Direction::ToSimplified ? m_toSimplified : m_toTraditional;
-    if (converter)
-        return converter;
-    const char *table = direction == Direction::ToSimplified ? "TSCharacters.ocd2" : "STCharacters.ocd2";
-    const std::string folder = QDir(m_dictionaryFolder).absolutePath().toStdString() + '/';
+    if (converters)
+        return &*converters;
+    const QString from = direction == Direction::ToSimplified ? QStringLiteral("TS") : QStringLiteral("ST");
+    const QString phrases = from + QStringLiteral("Phrases.ocd2");
+    const QString characterTable = from + QStringLiteral("Characters.ocd2");
+    const QString folder = QDir(m_dictionaryFolder).absolutePath() + u'/';
     // A missing or damaged table must not fall back to another folder's: the check below is
     // meant to find it.
-    if (!QFileInfo::exists(QString::fromStdString(folder + table)))
-        return nullptr;
-    try {
-        converter = opencc::Config().NewFromString(characterTableConfig(table), folder);
-    } catch (...) {
-        converter = nullptr;
+    for (const QString &table : {phrases, characterTable}) {
+        if (!QFileInfo::exists(folder + table))
+            return nullptr;
     }
-    return converter;
+    try {
+        opencc::Config config;
+        converters = Converters{
+            config.NewFromString(converterConfig(phrases, {phrases, characterTable}), folder.toStdString()),
+            config.NewFromString(converterConfig(characterTable, {characterTable}), folder.toStdString())};
+    } catch (...) {
+        return nullptr;
+    }
+    return &*converters;
 }
 
 std::optional<QString> ChineseConvert::convert(QStringView text, Direction direction)
 {
     // As in a GBK file: what GBK cannot hold is "?" already.
     const QString source = gbkRoundTrip(text);
-    const std::shared_ptr<opencc::Converter> converter = converterFor(direction);
-    if (!converter)
+    const Converters *converters = convertersFor(direction);
+    if (!converters)
         return std::nullopt;
-    std::string convertedUtf8;
+    const std::string sourceUtf8 = source.toStdString();
+    std::u32string byCharacters;
+    std::u32string byWords;
     try {
-        convertedUtf8 = converter->Convert(source.toStdString());
+        byCharacters = QString::fromStdString(converters->byCharacters->Convert(sourceUtf8)).toStdU32String();
+        const opencc::SegmentsPtr words = converters->byWords->GetSegmentation()->Segment(sourceUtf8);
+        const opencc::SegmentsPtr converted = converters->byWords->GetConversionChain()->Convert(words);
+        for (size_t i = 0; i < words->Length(); ++i) {
+            const size_t length = characters(words->At(i)).size();
+            const std::u32string word = characters(converted->At(i));
+            byWords += word.size() == length ? word : byCharacters.substr(byWords.size(), length);
+        }
     } catch (...) {
         return std::nullopt;
     }
-    const QString converted = QString::fromStdString(convertedUtf8);
-    const QList<uint> from = source.toUcs4();
-    const QList<uint> to = converted.toUcs4();
-    if (to.size() != from.size())
-        return std::nullopt;
     // Position for position: a counterpart that GBK cannot hold would turn into "?" when saved.
-    const QList<uint> kept = gbkRoundTrip(converted).toUcs4();
-    QString result;
-    result.reserve(source.size());
-    for (qsizetype i = 0; i < from.size(); ++i)
-        result += QChar::fromUcs4(char32_t(kept[i] == to[i] ? to[i] : from[i]));
-    return result;
+    const std::u32string from = source.toStdU32String();
+    const std::u32string wordsKept = gbkRoundTrip(QString::fromStdU32String(byWords)).toStdU32String();
+    const std::u32string charactersKept =
+        gbkRoundTrip(QString::fromStdU32String(byCharacters)).toStdU32String();
+    const size_t length = from.size();
+    if (byCharacters.size() != length || byWords.size() != length || wordsKept.size() != length ||
+        charactersKept.size() != length)
+        return std::nullopt;
+    std::u32string result(length, U'\0');
+    for (size_t i = 0; i < length; ++i) {
+        if (wordsKept[i] == byWords[i])
+            result[i] = byWords[i];
+        else if (charactersKept[i] == byCharacters[i])
+            result[i] = byCharacters[i];
+        else
+            result[i] = from[i];
+    }
+    return QString::fromStdU32String(result);
 }

@@ -10,10 +10,12 @@ namespace opencc {
 class Converter;
 }
 
-// Simplified and Traditional Chinese characters into each other, one character for one, from
-// OpenCC's character tables: the text keeps its length, a character without a counterpart stays,
-// and a counterpart that GBK cannot hold is not taken, so the text stays what a GBK file can keep.
-// The tables are loaded on first use.
+// Simplified and Traditional Chinese into each other by words, from OpenCC's phrase tables and then
+// its character tables, so that 头发 becomes 頭髮 and 乾隆 stays 乾隆. The text keeps its length:
+// a word whose counterpart in the phrase tables is longer or shorter takes the character tables'
+// counterpart instead, one character for one. A character without a counterpart stays, and a
+// counterpart that GBK cannot hold is not taken (the character tables' one then, if GBK holds it),
+// so the text stays what a GBK file can keep. The tables are loaded on first use.
 class ChineseConvert
 {
 public:
@@ -31,9 +33,15 @@ public:
     std::optional<QString> convert(QStringView text, Direction direction);
 
 private:
-    std::shared_ptr<opencc::Converter> converterFor(Direction direction);
+    struct Converters
+    {
+        std::shared_ptr<opencc::Converter> byWords;
+        std::shared_ptr<opencc::Converter> byCharacters;
+    };
+
+    const Converters *convertersFor(Direction direction);
 
     QString m_dictionaryFolder;
-    std::shared_ptr<opencc::Converter> m_toSimplified;
-    std::shared_ptr<opencc::Converter> m_toTraditional;
+    std::optional<Converters> m_toSimplified;
+    std::optional<Converters> m_toTraditional;
 };

@@ -97,6 +97,7 @@ qint64 maxFileSize(FileKind kind)
     case FileKind::Reminders:
     case FileKind::NoteIndex:
     case FileKind::Note:
+    case FileKind::Bookmarks:
         return 64 * MiB;
     }
     return 0;

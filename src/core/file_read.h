@@ -22,10 +22,11 @@ enum class FileKind
     Reminders,   // ABC.ini
     NoteIndex,   // Txt.ini
     Note,        // a note of Data\Txt, or a text file opened or dropped onto the note box
+    Bookmarks,   // a bookmark file or a browser's Bookmarks read for an import of favourites
 };
 
 // The largest file of the kind that is read: 1 MB (MiB) for the settings and the shipped files,
-// 64 MB for the favourites, the reminders, the note index and a note.
+// 64 MB for the favourites, the reminders, the note index, a note and a bookmark file.
 qint64 maxFileSize(FileKind kind);
 
 struct FileRead

@@ -11,7 +11,7 @@ std::optional<int> storedCount(QStringView text)
         if (c < u'0' || c > u'9')
             return std::nullopt;
         count = count * 10 + (c.unicode() - u'0');
-        if (count > 32767)
+        if (count > ListCapacity)
             return std::nullopt;
     }
     return count;

@@ -10,6 +10,9 @@
 // loading nothing from such a file and saving over it later would lose what it holds, so it is left
 // as it is for the rest of the run.
 
+// The most entries a list holds: its count is a 16-bit signed integer.
+inline constexpr int ListCapacity = 32767;
+
 // The count as the program writes it: decimal digits alone, from 0 to 32767, the lists' capacity.
 // Anything else (a sign, a fraction, an exponent, letters, nothing at all) was not written by the
 // program, and is not read by a guess.

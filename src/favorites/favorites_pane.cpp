@@ -1,7 +1,11 @@
 #include "favorites/favorites_pane.h"
 
+#include "core/atomic_file.h"
+#include "favorites/bookmark_html.h"
 #include "favorites/favorite_dialog.h"
+#include "favorites/import_dialog.h"
 #include "platform/browser.h"
+#include "platform/file_dialogs.h"
 #include "platform/message_boxes.h"
 #include "platform/page_adjustments.h"
 #include "platform/pane_geometry.h"
@@ -13,10 +17,12 @@
 
 #include <utility>
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 
 namespace {
 
@@ -36,7 +42,7 @@ const QString NoNameCaption = QStringLiteral("(无名称)");
 
 FavoritesPane::FavoritesPane(const Services &services, QWidget *parent)
     : QWidget(parent), m_appDir(services.appDir), m_browser(services.browser), m_messages(services.messages),
-      m_file(services.appDir.path(FavoritesFile::File)),
+      m_dialogs(services.dialogs), m_file(services.appDir.path(FavoritesFile::File)),
       m_filling([this](qsizetype from, qsizetype to) { addLoaded(from, to); })
 {
     ImageList1 = {QIcon(shippedPicture(services.appDir.path(u"\\Data\\Images\\favorite_general.png"), *this)),
@@ -45,7 +51,8 @@ FavoritesPane::FavoritesPane(const Services &services, QWidget *parent)
 
     ListView1 = new QListWidget(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setGeometry(8, 0, PaneGeometry::ClientWidth, 297);
+    // The strip under the list holds the import button.
+    ListView1->setGeometry(8, 0, PaneGeometry::ClientWidth, 263);
     ListView1->setViewMode(QListView::IconMode);
     ListView1->setIconSize(QSize(48, 48));
     ListView1->setGridSize(QSize(96, 84));
@@ -58,15 +65,30 @@ FavoritesPane::FavoritesPane(const Services &services, QWidget *parent)
     ListView1->viewport()->installEventFilter(this);
     ListView1->installEventFilter(this);
 
-    sc = popupMenu(
-        this, "sc", "收藏菜单",
-        {{"dkwz", "打开网址"}, {nullptr, "-"}, {"xg", "修改网址"}, {nullptr, "-"}, {"scwz", "删除网址"}});
+    sc = popupMenu(this, "sc", "收藏菜单",
+                   {{"dkwz", "打开网址"},
+                    {nullptr, "-"},
+                    {"xg", "修改网址"},
+                    {nullptr, "-"},
+                    {"scwz", "删除网址"},
+                    {nullptr, "-"},
+                    {"drsc", "导入收藏"},
+                    {"dcsc", "导出收藏"}});
     connect(sc->findChild<QAction *>(QStringLiteral("dkwz")), &QAction::triggered, this,
             &FavoritesPane::openSelected);
     connect(sc->findChild<QAction *>(QStringLiteral("xg")), &QAction::triggered, this,
             &FavoritesPane::modifySelected);
     connect(sc->findChild<QAction *>(QStringLiteral("scwz")), &QAction::triggered, this,
             &FavoritesPane::deleteSelected);
+    connect(sc->findChild<QAction *>(QStringLiteral("drsc")), &QAction::triggered, this,
+            &FavoritesPane::importFavorites);
+    connect(sc->findChild<QAction *>(QStringLiteral("dcsc")), &QAction::triggered, this,
+            &FavoritesPane::exportFavorites);
+
+    ImportFavorites = new QPushButton(QStringLiteral("导入收藏"), this);
+    ImportFavorites->setObjectName(QStringLiteral("ImportFavorites"));
+    ImportFavorites->setGeometry(8 + PaneGeometry::ClientWidth - 104, 266, 100, 28);
+    connect(ImportFavorites, &QPushButton::clicked, this, &FavoritesPane::importFavorites);
 
     WebBrowser6 = new WebView(services, this);
     WebBrowser6->setObjectName(QStringLiteral("WebBrowser6"));
@@ -119,11 +141,7 @@ void FavoritesPane::useOfflinePage(const QString &localPagePath)
 bool FavoritesPane::网址保存()
 {
     m_filling.finish();
-    QList<Favorite> entries;
-    for (int i = 0; i < ListView1->count(); ++i) {
-        if (!isAddMore(*ListView1->item(i)))
-            entries.append(entryOf(*ListView1->item(i)));
-    }
+    const QList<Favorite> entries = this->entries();
     // Asked once, before the first save: an editor's UTF-8 or UTF-16 file becomes GBK.
     if (std::exchange(m_askBeforeLosingCharacters, false) &&
         !m_messages.askYesNo(
@@ -271,6 +289,48 @@ void FavoritesPane::addThroughDialog()
         return;
     appendEntry(Form2.favorite());
     saveChangedList();
+}
+
+void FavoritesPane::importFavorites()
+{
+    m_filling.finish();
+    ImportDialog dialog(m_messages, m_dialogs, entries(), this);
+    dialog.findInstalled(QDir::homePath());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    removeAddMore();
+    for (const Favorite &favorite : dialog.chosen())
+        appendEntry(favorite);
+    saveChangedList();
+}
+
+void FavoritesPane::exportFavorites()
+{
+    m_filling.finish();
+    const std::optional<QString> path =
+        m_dialogs.saveFile(QStringLiteral("导出收藏"), QDir::homePath() + QStringLiteral("/bookmarks.html"),
+                           QStringLiteral("书签文件(*.html)"));
+    if (!path)
+        return;
+    const QList<Favorite> favorites = entries();
+    if (const WriteResult written = writeFileAtomically(*path, BookmarkHtml::write(favorites)); !written) {
+        m_messages.warning(QStringLiteral("收藏没能导出到 %1（%2）。")
+                               .arg(QDir::toNativeSeparators(*path), written.cause()));
+        return;
+    }
+    m_messages.information(QStringLiteral("已把 %1 个网址导出到 %2。")
+                               .arg(favorites.size())
+                               .arg(QDir::toNativeSeparators(*path)));
+}
+
+QList<Favorite> FavoritesPane::entries() const
+{
+    QList<Favorite> favorites;
+    for (int i = 0; i < ListView1->count(); ++i) {
+        if (!isAddMore(*ListView1->item(i)))
+            favorites.append(entryOf(*ListView1->item(i)));
+    }
+    return favorites;
 }
 
 QListWidgetItem *FavoritesPane::selectedEntry() const

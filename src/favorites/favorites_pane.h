@@ -11,11 +11,13 @@
 #include <array>
 
 class Browser;
+class FileDialogs;
 class MessageBoxes;
 class QKeyEvent;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
+class QPushButton;
 class WebView;
 struct Services;
 
@@ -56,6 +58,7 @@ private:
     QListWidget *ListView1;          // the favourites
     std::array<QIcon, 3> ImageList1; // pictures 1 综合类型, 2 影音娱乐, 3 添加更多
     QMenu *sc;                       // 收藏菜单
+    QPushButton *ImportFavorites;    // 导入收藏, beside the list
     WebView *WebBrowser6;            // the vendor's page of sites
 
     // Delete and Enter on the selected entry act as the menu's delete and a double-click; false
@@ -65,6 +68,10 @@ private:
     void modifySelected();
     void deleteSelected();
     void addThroughDialog();
+    void importFavorites();
+    void exportFavorites();
+    // The list's entries, without the add-more entry.
+    QList<Favorite> entries() const;
 
     QListWidgetItem *selectedEntry() const;
     static bool isAddMore(const QListWidgetItem &item);
@@ -79,6 +86,7 @@ private:
     AppDir m_appDir;
     Browser &m_browser;
     MessageBoxes &m_messages;
+    FileDialogs &m_dialogs;
     FavoritesFile m_file;
     QList<Favorite> m_loaded; // the entries of the last load, while they fill the list
     int m_fillAt = 0;         // the row where the next of them goes

@@ -78,7 +78,7 @@ void TestFileRead::readsOnlyRegularFilesWithinTheirCap_data()
             << int(Setup::SizeOf) << MiB + 1 << int(kind) << int(Outcome::TooLarge);
     QTest::newRow("a note of 64 MB") << int(Setup::SizeOf) << 64 * MiB << note << int(Outcome::Read);
     for (const FileKind kind :
-         {FileKind::Favorites, FileKind::Reminders, FileKind::NoteIndex, FileKind::Note})
+         {FileKind::Favorites, FileKind::Reminders, FileKind::NoteIndex, FileKind::Note, FileKind::Bookmarks})
         QTest::addRow("kind %d of 64 MB and a byte", int(kind))
             << int(Setup::SizeOf) << 64 * MiB + 1 << int(kind) << int(Outcome::TooLarge);
     QTest::newRow("a dropped file of 300 MB")

@@ -391,7 +391,8 @@ void TestDownloads::closingWhileDownloadingAsks()
     QVERIFY(!f.downloads.readyToClose());
     QCOMPARE(*goOn, u"closeWhileDownloading Velbrin"_s);
     QVERIFY(f.downloads.isDownloading());
-    QCOMPARE(filesIn(f.folder.path()), QStringList{u"held.zip.download"_s});
+    // The engine writes the part as the bytes arrive, not when the connection counts them.
+    QVERIFY(waitUntil([&] { return filesIn(f.folder.path()) == QStringList{u"held.zip.download"_s}; }));
 
     const auto quit = press(u"退出"_s);
     QVERIFY(f.downloads.readyToClose());

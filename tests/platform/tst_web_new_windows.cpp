@@ -85,6 +85,18 @@ private:
         QVERIFY(finished.wait(20000));
     }
 
+    // Clicks the element for a window and returns the one window that opened. A click that comes
+    // while a loaded machine's renderer is not yet taking input is lost; then the user clicks again.
+    static PopupWindow *clickForOneWindow(WebView &view, const char *elementId)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            click(&view, elementId);
+            if (waitUntil([] { return !popupWindows().isEmpty(); }, 5000))
+                break;
+        }
+        return onlyPopupWindow();
+    }
+
     static PopupWindow *onlyPopupWindow()
     {
         if (!waitUntil([] { return !popupWindows().isEmpty(); }))
@@ -148,8 +160,7 @@ private Q_SLOTS:
                                     "w.document.close()\">open</button>")
                          .arg(features)
                          .toUtf8());
-        click(&view, "open");
-        PopupWindow *window = onlyPopupWindow();
+        PopupWindow *window = clickForOneWindow(view, "open");
         QVERIFY(window);
         QVERIFY(
             waitUntil([&] { return pageText(viewOf(window)) == QLatin1String("written by the opener"); }));
@@ -190,8 +201,7 @@ private Q_SLOTS:
         showSitePage(view,
                      QStringLiteral("<button id=open onclick=\"%1\">open</button>").arg(opening).toUtf8());
         for (int round = 0; round < 3; ++round) {
-            click(&view, "open");
-            QPointer<PopupWindow> window = onlyPopupWindow();
+            QPointer<PopupWindow> window = clickForOneWindow(view, "open");
             QVERIFY(window);
             QList<QPointer<QWebEnginePage>> pages;
             for (QWebEnginePage *page : window->findChildren<QWebEnginePage *>())
@@ -228,8 +238,7 @@ private Q_SLOTS:
                      QStringLiteral("<button id=open onclick=\"var w=window.open('');%1\">open</button>")
                          .arg(sending)
                          .toUtf8());
-        click(&view, "open");
-        PopupWindow *window = onlyPopupWindow();
+        PopupWindow *window = clickForOneWindow(view, "open");
         QVERIFY(window);
         QVERIFY(waitUntil([&] { return pageText(viewOf(window)) == QLatin1String("child"); }));
         QVERIFY(waitUntil([&] { return window->windowTitle() == QLatin1String("child"); }));

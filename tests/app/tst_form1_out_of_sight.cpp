@@ -108,7 +108,8 @@ private Q_SLOTS:
         QCOMPARE(mutedViews(form), before);
         // The menu's 显示程序 closes the settings dialog it may have opened.
         QVERIFY(!settingsView || !settingsView->page()->isAudioMuted());
-        QVERIFY(music->page()->recentlyAudible());
+        // The engine tells what a page plays a moment after it plays it.
+        QVERIFY(waitUntil([&] { return music->page()->recentlyAudible(); }));
         QVERIFY(waitForScript(music, "document.visibilityState", "visible"));
     }
 

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QWebEngineSettings>
 
 namespace {
@@ -76,6 +77,13 @@ private Q_SLOTS:
         games->page()->setAudioMuted(true);
         // Another window of the program, with a view of its own.
         namedChild<QAction>(form, "cxsz")->trigger();
+        // The dialog outlives the main window on purpose; the row closes what it opened.
+        const auto closeSettings = qScopeGuard([] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (qobject_cast<Form6 *>(window))
+                    delete window;
+            }
+        });
         QPointer<WebView> settingsView;
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (qobject_cast<Form6 *>(window) && window->isVisible())

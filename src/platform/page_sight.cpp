@@ -1,5 +1,6 @@
 #include "platform/page_sight.h"
 
+#include "platform/page_rest.h"
 #include "platform/web_view.h"
 
 #include <QEvent>
@@ -7,7 +8,7 @@
 
 #include <utility>
 
-PageSight::PageSight(WebView &view) : QObject(&view), m_view(view)
+PageSight::PageSight(WebView &view) : QObject(&view), m_view(view), m_rest(new PageRest(*view.page()))
 {
     watchAncestors();
     // The engine sets the page visible by itself too, when the view is shown and when a page's
@@ -61,5 +62,8 @@ void PageSight::tellPage()
     m_tellingQueued = false;
     const QWidget *window = m_view.window();
     const bool windowInSight = window->isVisible() && !window->isMinimized();
-    m_view.page()->setVisible(m_view.isInSight() || (m_shownWithItsWindow && windowInSight));
+    const bool inSight = m_view.isInSight();
+    m_view.page()->setVisible(inSight || (m_shownWithItsWindow && windowInSight));
+    // The music the user chose plays on, even while the window is away.
+    m_rest->follow(inSight || m_shownWithItsWindow, windowInSight || m_shownWithItsWindow);
 }

@@ -63,11 +63,13 @@ void WebView::holdLoads()
     m_loadsHeld = true;
 }
 
-void WebView::releaseLoads()
+bool WebView::releaseLoads()
 {
     m_loadsHeld = false;
-    if (!m_heldLoad.isEmpty())
-        load(std::exchange(m_heldLoad, QUrl()));
+    if (m_heldLoad.isEmpty())
+        return false;
+    load(std::exchange(m_heldLoad, QUrl()));
+    return true;
 }
 
 void WebView::setSilent(bool silent)

@@ -14,6 +14,10 @@ PageSight::PageSight(WebView &view) : QObject(&view), m_view(view), m_rest(new P
     // The engine sets the page visible by itself too, when the view is shown and when a page's
     // first load makes its renderer: the view has the last word.
     connect(view.page(), &QWebEnginePage::visibleChanged, this, &PageSight::tellPageSoon);
+    connect(view.page(), &QWebEnginePage::loadStarted, this, [this] {
+        m_loadStarted = true;
+        tellPageSoon();
+    });
 }
 
 void PageSight::keepShownWithItsWindow()
@@ -63,7 +67,9 @@ void PageSight::tellPage()
     const QWidget *window = m_view.window();
     const bool windowInSight = window->isVisible() && !window->isMinimized();
     const bool inSight = m_view.isInSight();
-    m_view.page()->setVisible(inSight || (m_shownWithItsWindow && windowInSight));
+    // A page shown before it has been sent anywhere would make a blank document, and a renderer for
+    // it, of its own: it is shown once its first load starts.
+    m_view.page()->setVisible(m_loadStarted && (inSight || (m_shownWithItsWindow && windowInSight)));
     // The music the user chose plays on, even while the window is away.
     m_rest->follow(inSight || m_shownWithItsWindow, windowInSight || m_shownWithItsWindow);
 }

@@ -32,5 +32,6 @@ private:
     WebView &m_view;
     PageRest *m_rest;
     bool m_shownWithItsWindow = false;
+    bool m_loadStarted = false;
     bool m_tellingQueued = false;
 };

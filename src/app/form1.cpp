@@ -291,7 +291,8 @@ void Form1::releaseViewLoads()
             waiting.append(view);
     }
     // Those out of sight one at a time, the counter page, which nobody looks at, last.
-    std::stable_partition(waiting.begin(), waiting.end(), [this](const WebView *view) { return view != m_counterView; });
+    std::stable_partition(waiting.begin(), waiting.end(),
+                          [this](const WebView *view) { return view != m_counterView; });
     (new QueuedLoads(this))->release(waiting);
 }
 

@@ -54,8 +54,9 @@ void PageRest::rest()
     const LifecycleState recommended = m_page.recommendedState();
     if (recommended == LifecycleState::Active)
         return;
-    const LifecycleState wanted =
-        m_discardDue && recommended == LifecycleState::Discarded ? LifecycleState::Discarded : LifecycleState::Frozen;
+    const LifecycleState wanted = m_discardDue && recommended == LifecycleState::Discarded
+                                      ? LifecycleState::Discarded
+                                      : LifecycleState::Frozen;
     const LifecycleState now = m_page.lifecycleState();
     if (now != wanted && now != LifecycleState::Discarded)
         m_page.setLifecycleState(wanted);

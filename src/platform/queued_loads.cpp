@@ -41,8 +41,8 @@ void QueuedLoads::releaseNext()
         m_loading = view;
         // Queued, so that what waited while the page loaded comes before the next one.
         connect(
-            view, &WebView::loadFinished, this, [this] { QTimer::singleShot(0, this, &QueuedLoads::releaseNext); },
-            Qt::SingleShotConnection);
+            view, &WebView::loadFinished, this,
+            [this] { QTimer::singleShot(0, this, &QueuedLoads::releaseNext); }, Qt::SingleShotConnection);
         return;
     }
 }

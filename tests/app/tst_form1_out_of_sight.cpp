@@ -185,7 +185,8 @@ private Q_SLOTS:
             showCategory(form, 0);
         else
             QTest::keyClick(&form, Qt::Key_F10);
-        QVERIFY(waitUntil([&] { return games->page()->lifecycleState() == QWebEnginePage::LifecycleState::Frozen; }));
+        QVERIFY(waitUntil(
+            [&] { return games->page()->lifecycleState() == QWebEnginePage::LifecycleState::Frozen; }));
         // What the page counted before it stopped may still be on its way.
         QTest::qWait(500);
         const int gamesStoppedAt = count(games);

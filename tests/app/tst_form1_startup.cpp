@@ -185,8 +185,10 @@ private Q_SLOTS:
         form.installEventFilter(&paints);
         QList<WebView *> outOfSight;
         for (WebView *view : form.findChildren<WebView *>()) {
-            connect(view, &WebView::loadStarted, &form, [&events, view] { events.append("start " + view->objectName()); });
-            connect(view, &WebView::loadFinished, &form, [&events, view] { events.append("end " + view->objectName()); });
+            connect(view, &WebView::loadStarted, &form,
+                    [&events, view] { events.append("start " + view->objectName()); });
+            connect(view, &WebView::loadFinished, &form,
+                    [&events, view] { events.append("end " + view->objectName()); });
             if (view->objectName() != u"WebBrowser1(1)"_s)
                 outOfSight.append(view);
         }

@@ -40,7 +40,8 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return countOf(view) >= 3; }));
 
         view->hide();
-        QVERIFY(waitUntil([&] { return view->page()->lifecycleState() == QWebEnginePage::LifecycleState::Frozen; }));
+        QVERIFY(waitUntil(
+            [&] { return view->page()->lifecycleState() == QWebEnginePage::LifecycleState::Frozen; }));
         // What the page counted before it stopped may still be on its way.
         QTest::qWait(500);
         const int stoppedAt = countOf(view);

@@ -10,12 +10,16 @@ PageRest::PageRest(QWebEnginePage &page) : QObject(&page), m_page(page)
     // The engine keeps a page awake while it loads, plays sound or has a window it opened; it says
     // when that has ended.
     connect(&m_page, &QWebEnginePage::recommendedStateChanged, this, &PageRest::rest);
+    connect(&m_page, &QWebEnginePage::loadFinished, this, [this] {
+        m_loadAwake = false;
+        rest();
+    });
 }
 
-void PageRest::follow(bool inSight, bool windowInSight)
+void PageRest::follow(bool inSight, bool windowAway)
 {
     m_seen = m_seen || inSight;
-    const bool outOfSight = !inSight && (m_seen || !windowInSight);
+    const bool outOfSight = !inSight && (m_seen || windowAway);
     if (outOfSight == m_outOfSight)
         return;
     m_outOfSight = outOfSight;
@@ -23,8 +27,7 @@ void PageRest::follow(bool inSight, bool windowInSight)
     if (!outOfSight) {
         if (m_discardTimer)
             m_discardTimer->stop();
-        if (m_page.lifecycleState() != LifecycleState::Active)
-            m_page.setLifecycleState(LifecycleState::Active);
+        wake();
         return;
     }
     if (!m_discardTimer) {
@@ -39,6 +42,13 @@ void PageRest::follow(bool inSight, bool windowInSight)
     rest();
 }
 
+void PageRest::wake()
+{
+    m_loadAwake = true;
+    if (m_page.lifecycleState() != LifecycleState::Active)
+        m_page.setLifecycleState(LifecycleState::Active);
+}
+
 void PageRest::setDiscardAfter(std::chrono::milliseconds delay)
 {
     m_discardAfter = delay;
@@ -47,7 +57,7 @@ void PageRest::setDiscardAfter(std::chrono::milliseconds delay)
 void PageRest::rest()
 {
     // A page that has never been sent anywhere has no renderer to rest, and asking would make one.
-    if (!m_outOfSight || m_page.url().isEmpty() || m_page.isVisible())
+    if (!m_outOfSight || m_loadAwake || m_page.url().isEmpty() || m_page.isVisible())
         return;
     // The engine recommends each step in its turn, frozen after active and discarded after frozen;
     // none for a page that loads or sounds, and no discarding for one with form input it would lose.

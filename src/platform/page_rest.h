@@ -17,10 +17,14 @@ class PageRest final : public QObject
 public:
     explicit PageRest(QWebEnginePage &page);
 
-    // Out of sight the page rests, once it has been seen or while its window is away: a page that
-    // has never been shown goes on as it started until then (a game's tune, the counter's count).
-    // Back in sight it is woken at once.
-    void follow(bool inSight, bool windowInSight);
+    // Out of sight the page rests, once it has been seen or while its window, once shown, is away:
+    // a page that has never been shown goes on as it started until then (a game's tune, the
+    // counter's count). Back in sight it is woken at once.
+    void follow(bool inSight, bool windowAway);
+
+    // A page sent elsewhere must be awake to leave (its unload handlers run) and to load; it rests
+    // again once the load has ended.
+    void wake();
 
     // How long a page stays frozen out of sight before it is discarded.
     void setDiscardAfter(std::chrono::milliseconds delay);
@@ -34,4 +38,5 @@ private:
     bool m_outOfSight = false;
     bool m_seen = false;
     bool m_discardDue = false;
+    bool m_loadAwake = false; // woken for a load until it ends
 };

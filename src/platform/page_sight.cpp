@@ -26,6 +26,11 @@ void PageSight::keepShownWithItsWindow()
     tellPage();
 }
 
+void PageSight::wakePage()
+{
+    m_rest->wake();
+}
+
 void PageSight::watchAncestors()
 {
     // Installing again only moves the filter to the front, so each widget has it once.
@@ -70,6 +75,7 @@ void PageSight::tellPage()
     // A page shown before it has been sent anywhere would make a blank document, and a renderer for
     // it, of its own: it is shown once its first load starts.
     m_view.page()->setVisible(m_loadStarted && (inSight || (m_shownWithItsWindow && windowInSight)));
+    m_windowSeen = m_windowSeen || windowInSight;
     // The music the user chose plays on, even while the window is away.
-    m_rest->follow(inSight || m_shownWithItsWindow, windowInSight || m_shownWithItsWindow);
+    m_rest->follow(inSight || m_shownWithItsWindow, m_windowSeen && !windowInSight && !m_shownWithItsWindow);
 }

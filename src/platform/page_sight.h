@@ -21,6 +21,9 @@ public:
     // user chose to go on playing while another pane is shown.
     void keepShownWithItsWindow();
 
+    // Before the view sends its page elsewhere.
+    void wakePage();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -33,5 +36,6 @@ private:
     PageRest *m_rest;
     bool m_shownWithItsWindow = false;
     bool m_loadStarted = false;
+    bool m_windowSeen = false;
     bool m_tellingQueued = false;
 };

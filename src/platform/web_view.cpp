@@ -55,7 +55,7 @@ void WebView::Navigate(const QString &address)
         m_heldLoad = target;
         return;
     }
-    load(target);
+    loadAwake(target);
 }
 
 void WebView::holdLoads()
@@ -68,8 +68,15 @@ bool WebView::releaseLoads()
     m_loadsHeld = false;
     if (m_heldLoad.isEmpty())
         return false;
-    load(std::exchange(m_heldLoad, QUrl()));
+    loadAwake(std::exchange(m_heldLoad, QUrl()));
     return true;
+}
+
+void WebView::loadAwake(const QUrl &url)
+{
+    // A page resting out of sight neither leaves nor loads.
+    m_sight->wakePage();
+    load(url);
 }
 
 void WebView::setSilent(bool silent)

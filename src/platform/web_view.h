@@ -63,6 +63,7 @@ Q_SIGNALS:
 
 private:
     void finishLoading(const QWebEngineLoadingInfo &loading);
+    void loadAwake(const QUrl &url);
 
     Browser &m_browser;
     WebPage *m_page;

@@ -16,11 +16,6 @@ constexpr QByteArrayView soundPage =
     "<html><body>sound<script>var c=new AudioContext(),o=c.createOscillator();"
     "o.connect(c.destination);o.start();</script></body></html>";
 
-// A page that counts in its title, twenty times a second while it runs at full speed.
-constexpr QByteArrayView countingPage = "<html><head><title>0</title></head><body>count<script>var n=0;"
-                                        "setInterval(function(){document.title=String(++n);},50);"
-                                        "</script></body></html>";
-
 QMap<QString, bool> mutedViews(const Form1 &form)
 {
     QMap<QString, bool> muted;

@@ -9,11 +9,6 @@
 
 namespace {
 
-// A page that counts in its title, twenty times a second while it runs at full speed.
-constexpr QByteArrayView countingPage = "<html><head><title>0</title></head><body>count<script>var n=0;"
-                                        "setInterval(function(){document.title=String(++n);},50);"
-                                        "</script></body></html>";
-
 int countOf(const WebView *view)
 {
     return view->title().toInt();

@@ -27,7 +27,8 @@ void PageRest::follow(bool inSight, bool windowAway)
     if (!outOfSight) {
         if (m_discardTimer)
             m_discardTimer->stop();
-        wake();
+        m_loadAwake = false;
+        activate();
         return;
     }
     if (!m_discardTimer) {
@@ -45,6 +46,11 @@ void PageRest::follow(bool inSight, bool windowAway)
 void PageRest::wake()
 {
     m_loadAwake = true;
+    activate();
+}
+
+void PageRest::activate()
+{
     if (m_page.lifecycleState() != LifecycleState::Active)
         m_page.setLifecycleState(LifecycleState::Active);
 }

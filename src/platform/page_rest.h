@@ -30,6 +30,7 @@ public:
     void setDiscardAfter(std::chrono::milliseconds delay);
 
 private:
+    void activate();
     void rest();
 
     QWebEnginePage &m_page;

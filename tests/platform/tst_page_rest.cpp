@@ -34,18 +34,21 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(waitUntil([&] { return countOf(view) >= 3; }));
 
-        view->hide();
-        QVERIFY(waitUntil(
-            [&] { return view->page()->lifecycleState() == QWebEnginePage::LifecycleState::Frozen; }));
-        // What the page counted before it stopped may still be on its way.
-        QTest::qWait(500);
-        const int stoppedAt = countOf(view);
-        // A hidden page that runs on counts at least once a second still.
-        QTest::qWait(2500);
-        QCOMPARE(countOf(view), stoppedAt);
+        // Each time it is hidden, not only the first.
+        for (int round = 1; round <= 2; ++round) {
+            view->hide();
+            QVERIFY(waitUntil(
+                [&] { return view->page()->lifecycleState() == QWebEnginePage::LifecycleState::Frozen; }));
+            // What the page counted before it stopped may still be on its way.
+            QTest::qWait(500);
+            const int stoppedAt = countOf(view);
+            // A hidden page that runs on counts at least once a second still.
+            QTest::qWait(2500);
+            QCOMPARE(countOf(view), stoppedAt);
 
-        view->show();
-        QVERIFY(waitUntil([&] { return countOf(view) >= stoppedAt + 3; }));
+            view->show();
+            QVERIFY(waitUntil([&] { return countOf(view) >= stoppedAt + 3; }));
+        }
     }
 
     void discardedPageComesBackWithItsAddress()

@@ -17,6 +17,7 @@
 #include "platform/launcher.h"
 #include "platform/message_boxes.h"
 #include "platform/pane_geometry.h"
+#include "platform/queued_loads.h"
 #include "platform/shipped_picture.h"
 #include "platform/skin.h"
 #include "platform/web_view.h"
@@ -286,10 +287,17 @@ void Form1::releaseViewLoads()
     if (!m_viewLoadsHeld)
         return;
     m_viewLoadsHeld = false;
-    QList<WebView *> views = findChildren<WebView *>();
-    std::stable_partition(views.begin(), views.end(), [](const WebView *view) { return view->isVisible(); });
-    for (WebView *view : views) // those in sight first
-        view->releaseLoads();
+    QList<WebView *> waiting;
+    for (WebView *view : findChildren<WebView *>()) {
+        if (view->isInSight())
+            view->releaseLoads();
+        else
+            waiting.append(view);
+    }
+    // Those out of sight one at a time, the counter page, which nobody looks at, last.
+    std::stable_partition(waiting.begin(), waiting.end(),
+                          [this](const WebView *view) { return view != m_counterView; });
+    (new QueuedLoads(this))->release(waiting);
 }
 
 void Form1::switchCategory()

@@ -64,7 +64,7 @@ void WebView::Navigate(const QString &address)
         m_heldLoad = target;
         return;
     }
-    load(target);
+    loadAwake(target);
 }
 
 void WebView::holdLoads()
@@ -72,11 +72,20 @@ void WebView::holdLoads()
     m_loadsHeld = true;
 }
 
-void WebView::releaseLoads()
+bool WebView::releaseLoads()
 {
     m_loadsHeld = false;
-    if (!m_heldLoad.isEmpty())
-        load(std::exchange(m_heldLoad, QUrl()));
+    if (m_heldLoad.isEmpty())
+        return false;
+    loadAwake(std::exchange(m_heldLoad, QUrl()));
+    return true;
+}
+
+void WebView::loadAwake(const QUrl &url)
+{
+    // A page resting out of sight neither leaves nor loads.
+    m_sight->wakePage();
+    load(url);
 }
 
 void WebView::setSilent(bool silent)

@@ -24,10 +24,10 @@ public:
     void Navigate(const QString &address);
 
     // While loads are held, Navigate only notes where to go; the release loads the last address
-    // noted. A window being started holds them, so that the engine's work for its views does not
-    // delay its first paint.
+    // noted, and says whether there was one. A window being started holds them, so that the
+    // engine's work for its views does not delay its first paint.
     void holdLoads();
-    void releaseLoads();
+    bool releaseLoads();
 
     // The address last given to Navigate, whatever the view shows now.
     QString requestedAddress() const { return m_requestedAddress; }
@@ -69,6 +69,7 @@ protected:
 private:
     void finishLoading(const QWebEngineLoadingInfo &loading);
     void reportBlockedWindow(const QUrl &url);
+    void loadAwake(const QUrl &url);
 
     Browser &m_browser;
     WebPage *m_page;

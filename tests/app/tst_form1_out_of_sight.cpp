@@ -158,6 +158,55 @@ private Q_SLOTS:
         QVERIFY(waitForScript(shown, "document.readyState", "complete"));
         QVERIFY(waitForScript(shown, "document.visibilityState", state));
     }
+
+    // The music pane and the games pane count; the games pane is left for another pane or the
+    // window is hidden in the tray. The music goes on, the games stand still until shown again.
+    void onlyTheMusicRunsOnOutOfSight_data()
+    {
+        QTest::addColumn<QString>("leaveBy");
+        QTest::newRow("another pane") << "pane";
+        QTest::newRow("tray") << "F10";
+    }
+    void onlyTheMusicRunsOnOutOfSight()
+    {
+        QFETCH(QString, leaveBy);
+        Form1Fixture fixture;
+        fixture.trayIcon.available = true;
+        fixture.vendorSite.serve("/music.html", countingPage.toByteArray());
+        fixture.dir.write(u"\\Data\\Games\\Game.html", countingPage.toByteArray());
+        Form1 &form = fixture.build();
+        form.load();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        WebView *music = namedChild<WebView>(form, "WebBrowser2");
+        WebView *games = namedChild<WebView>(form, "WebBrowser4");
+        const auto count = [](const WebView *view) { return view->title().toInt(); };
+        showCategory(form, 1);
+        showCategory(form, 6);
+        QVERIFY(waitUntil([&] { return count(games) >= 3 && count(music) >= 3; }));
+
+        if (leaveBy == QLatin1String("pane"))
+            showCategory(form, 0);
+        else
+            QTest::keyClick(&form, Qt::Key_F10);
+        QVERIFY(waitUntil(
+            [&] { return games->page()->lifecycleState() == QWebEnginePage::LifecycleState::Frozen; }));
+        // What the page counted before it stopped may still be on its way.
+        QTest::qWait(500);
+        const int gamesStoppedAt = count(games);
+        const int musicAt = count(music);
+        // A page out of sight that runs on counts at least once a second still.
+        QTest::qWait(2500);
+        QCOMPARE(count(games), gamesStoppedAt);
+        QVERIFY2(count(music) > musicAt, qPrintable(QString::number(count(music))));
+
+        if (leaveBy == QLatin1String("F10")) {
+            QVERIFY(!form.isVisible());
+            fixture.trayIcon.releaseLeft();
+        }
+        showCategory(form, 6);
+        QVERIFY(waitUntil([&] { return count(games) >= gamesStoppedAt + 3; }));
+    }
 };
 
 VELBRIN_TEST_MAIN(TestForm1OutOfSight)

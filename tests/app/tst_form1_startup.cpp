@@ -39,6 +39,24 @@ Form6 *openSettingsDialog()
     return nullptr;
 }
 
+// Notes the window's first paint among the views' loads.
+class PaintLog final : public QObject
+{
+public:
+    explicit PaintLog(QStringList &events) : m_events(events) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_events.contains(u"paint"_s))
+            m_events.append(u"paint"_s);
+        return false;
+    }
+
+private:
+    QStringList &m_events;
+};
+
 } // namespace
 
 class TestForm1Startup : public QObject
@@ -153,6 +171,47 @@ private Q_SLOTS:
             const WebView *view = namedChild<WebView>(form, QStringLiteral("WebBrowser1(%1)").arg(n));
             QVERIFY(!view->requestedAddress().isEmpty());
             QVERIFY2(view->url().isEmpty(), qPrintable(view->url().toString()));
+        }
+    }
+
+    // What the user sees comes first: the window is painted before any view out of sight starts
+    // loading, and those then load one at a time, each after the one before has finished.
+    void viewsOutOfSightLoadOneAtATimeAfterTheFirstPaint()
+    {
+        Form1Fixture fixture;
+        Form1 &form = fixture.build();
+        QStringList events;
+        PaintLog paints(events);
+        form.installEventFilter(&paints);
+        QList<WebView *> outOfSight;
+        for (WebView *view : form.findChildren<WebView *>()) {
+            connect(view, &WebView::loadStarted, &form,
+                    [&events, view] { events.append("start " + view->objectName()); });
+            connect(view, &WebView::loadFinished, &form,
+                    [&events, view] { events.append("end " + view->objectName()); });
+            if (view->objectName() != u"WebBrowser1(1)"_s)
+                outOfSight.append(view);
+        }
+        form.load();
+        QVERIFY(waitUntil([&] {
+            return std::ranges::all_of(outOfSight, [&](const WebView *view) {
+                return view->requestedAddress().isEmpty() || events.contains("end " + view->objectName());
+            });
+        }));
+        const qsizetype paint = events.indexOf("paint");
+        QVERIFY(paint >= 0);
+        QString loading;
+        for (qsizetype n = 0; n < events.size(); ++n) {
+            const QString name = events[n].section(u' ', 1);
+            if (name == u"WebBrowser1(1)"_s || events[n] == u"paint"_s)
+                continue;
+            if (events[n].startsWith(u"start"_s)) {
+                QVERIFY2(n > paint, qPrintable(events.join(u", ")));
+                QVERIFY2(loading.isEmpty() || loading == name, qPrintable(events.join(u", ")));
+                loading = name;
+            } else if (name == loading) {
+                loading.clear();
+            }
         }
     }
 

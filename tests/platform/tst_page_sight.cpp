@@ -73,6 +73,25 @@ private Q_SLOTS:
         QCOMPARE(web->isInSight(), inSight);
         QVERIFY(waitForScript(web, "document.visibilityState", state));
     }
+
+    // A view that counts as seen before it is sent anywhere makes no blank page of its own, in a
+    // renderer of its own: that waits for its first address, which then gets the site's renderer.
+    void viewHoldsNoRendererBeforeItsFirstLoad()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        auto *web = new WebView(services, &window);
+        web->setGeometry(10, 10, 200, 100);
+        web->keepShownWithItsWindow();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(500);
+        QCOMPARE(web->page()->renderProcessPid(), 0);
+        dir.write(u"\\Data\\page.htm", "<html><body>page</body></html>");
+        web->Navigate(dir.path(u"\\Data\\page.htm"));
+        QVERIFY(waitForScript(web, "document.visibilityState", "visible"));
+        QVERIFY(web->page()->renderProcessPid() > 0);
+    }
 };
 
 VELBRIN_TEST_MAIN(TestPageSight)

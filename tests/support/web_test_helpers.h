@@ -6,6 +6,11 @@
 #include <QTest>
 #include <QWebEnginePage>
 
+// A page that counts in its title, twenty times a second while it runs at full speed.
+constexpr QByteArrayView countingPage = "<html><head><title>0</title></head><body>count<script>var n=0;"
+                                        "setInterval(function(){document.title=String(++n);},50);"
+                                        "</script></body></html>";
+
 // Runs a script in the view's page and waits for its answer.
 inline QVariant evaluate(WebView *view, const QString &script)
 {

@@ -158,7 +158,7 @@ int main(int argc, char *argv[])
     for (int n = 0; n < Passes; ++n) {
         fixture.clock.advanceSeconds(1);
         timer.restart();
-        pane.onTimer1();
+        QMetaObject::invokeMethod(namedChild<QTimer>(pane, "Timer1"), "timeout");
         passes.push_back(msSince(timer));
     }
     std::sort(passes.begin(), passes.end());

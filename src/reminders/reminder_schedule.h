@@ -9,10 +9,11 @@
 
 class Clock;
 
-// The once-a-second check of the reminder list: every tick hands each row due in a second since
-// the last tick that checked to the alarm, top to bottom, so that no second goes unchecked or is
-// checked twice. The seconds of a longer gap, the program not running or the machine asleep, are
-// handed over at once as the missed reminders.
+// The check of the reminder list: every tick hands each row due in a second since the last tick that
+// checked to the alarm, top to bottom, so that no second goes unchecked or is checked twice. The
+// seconds of a longer gap, the program not running or the machine asleep, are handed over at once
+// as the missed reminders. Between the seconds with work the check need not tick at all: it tells
+// the next second a row comes due in, and the seconds before it pass unchecked.
 class ReminderSchedule
 {
 public:
@@ -40,6 +41,13 @@ public:
     // A tick at the clock reading now. A tick that comes early, still inside the second checked
     // last, checks nothing; after the clock was set back only the current second is checked.
     void tick(const QDateTime &now);
+
+    // The first second after this one in which a row comes due, by a clock text its time text holds
+    // anywhere, words around it or not, or by its snooze; invalid when none is to come.
+    QDateTime nextDueAfter(const QDateTime &second) const;
+    // The seconds after the last check up to this one were watched and nothing came due in them:
+    // the next tick goes on after it. A second before the last check changes nothing.
+    void passQuietSecondsUpTo(const QDateTime &second);
 
 private:
     QStringList secondsUpTo(const QDateTime &second) const;

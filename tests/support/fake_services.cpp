@@ -53,6 +53,13 @@ Services FakeServices::with(Browser &otherBrowser)
             certificateExceptions};
 }
 
+Services FakeServices::with(Clock &otherClock)
+{
+    return {services.appDir,      commands, messages, dialogs, launcher,  browser,
+            otherClock,           skin,     trayIcon, http,    questions, permissions,
+            certificateExceptions};
+}
+
 LaunchCommand FakeServices::opening(const QString &address) const
 {
     return commands.openAddress(address).value();

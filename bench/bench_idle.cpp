@@ -1,7 +1,8 @@
 // The program idle in the tray: the reminders pane of a window hidden as the tray hides it, holding
 // 32,767 reminders read from ABC.ini, on the real clock, for five minutes (or the seconds given as
-// the first argument). Prints the processor time the process took meanwhile, from /proc/self/stat,
-// as a share of one core (target <= 0.2 %), and the second each reminder due meanwhile popped up in.
+// the first argument) in which none comes due. Prints the processor time the process took
+// meanwhile, from /proc/self/stat, as a share of one core (target <= 0.2 %). Then three reminders
+// come due two seconds apart: prints the second each popped up in, and what each cost.
 
 #include "core/system_clock.h"
 #include "reminders/reminder_file.h"
@@ -23,8 +24,9 @@
 namespace {
 
 constexpr int Capacity = 32'767;
-// The reminders of the run come this many seconds after the measuring starts, and then a minute apart.
-constexpr int FirstDue = 7;
+// After the idle time, reminders come due this many seconds apart.
+constexpr int DueApart = 2;
+constexpr int DueCount = 3;
 
 // The processor time of the process so far, user and system, in seconds.
 double processorSeconds()
@@ -39,11 +41,12 @@ double processorSeconds()
     return double(fields.at(11).toLongLong() + fields.at(12).toLongLong()) / double(sysconf(_SC_CLK_TCK));
 }
 
-// Most reminders long past or weeks ahead, as a list of years holds them, and those due in the run.
+// Most reminders long past or weeks ahead, as a list of years holds them, and those due after the
+// idle time.
 QList<ReminderRow> reminders(const QDateTime &measureFrom, int seconds, QList<QDateTime> &due)
 {
-    for (int s = FirstDue; s < seconds; s += 60)
-        due.append(measureFrom.addSecs(s));
+    for (int i = 1; i <= DueCount; ++i)
+        due.append(measureFrom.addSecs(seconds + i * DueApart));
     QList<ReminderRow> rows;
     rows.reserve(Capacity);
     const QDateTime minute(measureFrom.date(), QTime(measureFrom.time().hour(), measureFrom.time().minute()));
@@ -112,10 +115,14 @@ int main(int argc, char *argv[])
     waitMs(seconds * 1000);
     const double used = processorSeconds() - before;
     const double share = 100.0 * used / (double(wall.nsecsElapsed()) / 1e9);
-
-    std::printf("%d reminders, the window hidden as in the tray, %d s\n", Capacity, seconds);
+    std::printf("%d reminders, the window hidden as in the tray, %d s with none due\n", Capacity, seconds);
     std::printf("%-44s %9.2f s\n", "processor time, user and system", used);
     std::printf("%-44s %9.3f %%\n", "share of one core (target <= 0.2 %)", share);
+
+    const double beforeDue = processorSeconds();
+    waitMs(int(clock.now().msecsTo(due.last().addSecs(DueApart))));
+    std::printf("%-44s %9.2f s\n", "processor time of each pop-up then, its save too",
+                (processorSeconds() - beforeDue) / DueCount);
     bool inTheirSecond = shownAt.size() == due.size();
     for (qsizetype i = 0; i < shownAt.size(); ++i) {
         const bool inItsSecond = i < due.size() && shownAt[i] >= due[i] && shownAt[i] < due[i].addSecs(1);

@@ -3,7 +3,6 @@
 #include "core/clock.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -78,10 +77,24 @@ void ReminderSchedule::tick(const QDateTime &now)
 
 QDateTime ReminderSchedule::nextDueAfter(const QDateTime &second) const
 {
-    const qint64 after = secondKey(second);
-    qint64 next = std::numeric_limits<qint64>::max();
+    for (qint64 after = secondKey(second);;) {
+        const qint64 next = nextDueKeyAfter(after);
+        if (next < 0)
+            return {};
+        const QDateTime moment(QDate::fromJulianDay(next / 86'400),
+                               QTime::fromMSecsSinceStartOfDay(int(next % 86'400) * 1000));
+        // A second the clock skips when it is put forward for the summer never comes.
+        if (moment.isValid())
+            return moment;
+        after = next;
+    }
+}
+
+qint64 ReminderSchedule::nextDueKeyAfter(qint64 after) const
+{
+    qint64 next = -1;
     const auto consider = [&](qint64 key) {
-        if (key > after && key < next)
+        if (key > after && (next < 0 || key < next))
             next = key;
     };
     for (qsizetype i = 0; i < m_list.size(); ++i) {
@@ -93,10 +106,7 @@ QDateTime ReminderSchedule::nextDueAfter(const QDateTime &second) const
         if (row.snooze && m_snoozeAlarm)
             consider(secondKey(row.snooze->due));
     }
-    if (next == std::numeric_limits<qint64>::max())
-        return {};
-    return QDateTime(QDate::fromJulianDay(next / 86'400),
-                     QTime::fromMSecsSinceStartOfDay(int(next % 86'400) * 1000));
+    return next;
 }
 
 void ReminderSchedule::passQuietSecondsUpTo(const QDateTime &second)

@@ -50,6 +50,8 @@ public:
     void passQuietSecondsUpTo(const QDateTime &second);
 
 private:
+    // The same, with the seconds as the keys of their local date and time; -1 for none.
+    qint64 nextDueKeyAfter(qint64 after) const;
     QStringList secondsUpTo(const QDateTime &second) const;
     void handOverMissed(const QDateTime &after, const QDateTime &before) const;
     void check(const QStringList &seconds);

@@ -6,6 +6,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 ReminderWake::ReminderWake(ReminderSchedule &schedule, const ReminderList &list, const Clock &clock,
                            QObject *parent)
     : QObject(parent), m_schedule(schedule), m_clock(clock), Timer1(new QTimer(this)),
@@ -72,10 +74,19 @@ void ReminderWake::listChanged()
 
 void ReminderWake::arm(const QDateTime &now)
 {
-    m_quietBefore = m_schedule.nextDueAfter(now.addMSecs(-now.time().msec()));
-    if (!m_quietBefore.isValid()) {
+    const QDateTime due = m_schedule.nextDueAfter(now.addMSecs(-now.time().msec()));
+    if (!due.isValid()) {
+        m_quietBefore = {};
         Timer1->stop();
         return;
     }
+    // In the hour the clock goes through twice when it is put back, a time of that hour comes each
+    // time round: the next one is as far off as the clock's face says, whichever the date-time means.
+    const auto face = [](const QDateTime &moment) {
+        return QDateTime(moment.date(), moment.time(), Qt::UTC);
+    };
+    const QDateTime byFace = now.addMSecs(face(now).msecsTo(face(due)));
+    const bool sameFace = byFace.date() == due.date() && byFace.time() == due.time();
+    m_quietBefore = sameFace && byFace > now && (byFace < due || due <= now) ? byFace : due;
     Timer1->start(int(std::clamp(now.msecsTo(m_quietBefore), qint64(0), LongestArmMs)));
 }

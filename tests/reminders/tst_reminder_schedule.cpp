@@ -2,6 +2,7 @@
 #include "reminders/reminder_schedule.h"
 #include "support/fake_clock.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -351,6 +352,20 @@ private Q_SLOTS:
                 first = second;
         }
         QCOMPARE(first, next);
+    }
+
+    // A second the clock skips when it is put forward for the summer never comes due: the next
+    // one does.
+    void nextDuePassesOverASecondTheClockSkips()
+    {
+        const QByteArray zone = qgetenv("TZ");
+        const auto restore = qScopeGuard([&] { zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone); });
+        qputenv("TZ", "Europe/Berlin");
+        Scheduled scheduled;
+        scheduled.list.reset({{u"1"_s, u"2013-03-31 2:30:00"_s, u"跳过"_s, u"暂无"_s},
+                              {u"2"_s, u"2013-03-31 3:30:00"_s, u"开会"_s, u"暂无"_s}});
+        QCOMPARE(scheduled.schedule.nextDueAfter(QDateTime(QDate(2013, 3, 31), QTime(1, 0))),
+                 QDateTime(QDate(2013, 3, 31), QTime(3, 30)));
     }
 
     // A snooze counts where there is a snooze alarm to take it, as the tick sees it.

@@ -5,6 +5,7 @@
 #include "support/test_main.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -119,6 +120,29 @@ private Q_SLOTS:
         QCOMPARE(armedMs(fixture), armed);
         QCOMPARE(timer1(fixture)->timerType(), Qt::PreciseTimer);
         QVERIFY(timer1(fixture)->isSingleShot());
+    }
+
+    // In the hour the clock goes through twice when it is put back for the winter, a reminder of
+    // that hour comes each time round, as far off as the clock's face says.
+    void armedThroughTheHourTheClockRepeats_data()
+    {
+        QTest::addColumn<QDateTime>("utc"); // of the tick at 2:30 on the face
+        QTest::newRow("first time round") << QDateTime(QDate(2013, 10, 27), QTime(0, 30), Qt::UTC);
+        QTest::newRow("second time round") << QDateTime(QDate(2013, 10, 27), QTime(1, 30), Qt::UTC);
+    }
+    void armedThroughTheHourTheClockRepeats()
+    {
+        QFETCH(QDateTime, utc);
+        const QByteArray zone = qgetenv("TZ");
+        const auto restore = qScopeGuard([&] { zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone); });
+        qputenv("TZ", "Europe/Berlin");
+        PaneFixture fixture;
+        fixture.clock.set(utc.toLocalTime());
+        fixture.start();
+        fixture.load({{QString(), u"2013-10-27 2:45:00"_s, u"开会"_s, u"暂无"_s}});
+        fixture.tickAt(utc.toLocalTime());
+        QCOMPARE(fixture.clock.now().toString(u"H:mm"_s), u"2:30"_s);
+        QCOMPARE(armedMs(fixture), 15 * 60'000);
     }
 
     // A minute on the clock with the pane hidden: Timer1 wakes only for the reminder due in it, which

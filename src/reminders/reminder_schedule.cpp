@@ -70,6 +70,7 @@ void ReminderSchedule::tick(const QDateTime &now)
     const QStringList seconds = secondsUpTo(second);
     const QDateTime previous = m_lastChecked;
     m_lastChecked = second;
+    m_watched = true;
     if (previous.isValid() && previous.secsTo(second) > MaxCatchUpSeconds)
         handOverMissed(previous, second);
     check(seconds);
@@ -112,7 +113,7 @@ qint64 ReminderSchedule::nextDueKeyAfter(qint64 after) const
 void ReminderSchedule::passQuietSecondsUpTo(const QDateTime &second)
 {
     const QDateTime whole = second.addMSecs(-second.time().msec());
-    if (m_lastChecked.isValid() && m_lastChecked < whole)
+    if (m_watched && m_lastChecked < whole)
         m_lastChecked = whole;
 }
 

@@ -34,7 +34,11 @@ public:
 
     // Goes on from the second an earlier run checked last: the first tick checks, or hands over as
     // missed, the seconds since.
-    void resumeAfter(const QDateTime &checked) { m_lastChecked = checked; }
+    void resumeAfter(const QDateTime &checked)
+    {
+        m_lastChecked = checked;
+        m_watched = false;
+    }
     // The second the last check was for; invalid until the first tick of a run with nothing to go on from.
     QDateTime lastChecked() const { return m_lastChecked; }
 
@@ -46,7 +50,8 @@ public:
     // anywhere, words around it or not, or by its snooze; invalid when none is to come.
     QDateTime nextDueAfter(const QDateTime &second) const;
     // The seconds after the last check up to this one were watched and nothing came due in them:
-    // the next tick goes on after it. A second before the last check changes nothing.
+    // the next tick goes on after it. A second before the last check changes nothing, and so does
+    // any before the first tick after resuming: the seconds since the earlier run were not watched.
     void passQuietSecondsUpTo(const QDateTime &second);
 
 private:
@@ -62,4 +67,5 @@ private:
     Alarm m_snoozeAlarm;
     Missed m_missed;
     QDateTime m_lastChecked; // the second the last check was for
+    bool m_watched = false;  // m_lastChecked is a tick's
 };

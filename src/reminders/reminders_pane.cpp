@@ -113,12 +113,12 @@ RemindersPane::RemindersPane(const Services &services, QWidget *parent)
 
     const QDateTime now = m_clock.now();
     m_firstTick = now.addMSecs(1000 - now.time().msec());
-    m_wake = new ReminderWake(m_schedule, m_list, m_clock, this);
+    auto *wake = new ReminderWake(m_schedule, m_list, m_clock, this);
     // Every check shows its second, so that the caption tells the second of a pop-up it opens. The
     // check reads the list as it stands, not the part of it filled so far.
-    connect(m_wake, &ReminderWake::checking, this, [this](const QDateTime &now) {
+    connect(wake, &ReminderWake::checking, this, [this](const QDateTime &checkedAt) {
         m_filling.finish();
-        showTime(now);
+        showTime(checkedAt);
     });
     m_clockTicks = new QTimer(this);
     m_clockTicks->setObjectName(QStringLiteral("clockTicks"));

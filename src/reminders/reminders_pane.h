@@ -20,7 +20,6 @@ class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class ReminderDialog;
-class ReminderWake;
 struct Services;
 
 // The pane of 定时提醒: shows the reminder list with its menu, the commands that create and clear
@@ -130,7 +129,6 @@ private:
     bool m_askBeforeLosingCharacters = false;
     bool m_reportMissed = true; // 补报错过的提醒 of vlbr.ini, as read at start
     ChunkedFill m_filling;
-    ReminderWake *m_wake;
     QTimer *m_clockTicks;  // single shot, only while the pane is on screen
     QDateTime m_firstTick; // of the check; the caption reads NONE before it
 };

@@ -222,6 +222,24 @@ private Q_SLOTS:
         QTRY_COMPARE(armedMs(fixture), armed);
     }
 
+    // A list read only after the first tick, the start being slow, still tells the reminders missed
+    // since the last run checked, at once.
+    void listReadAfterTheFirstTickTellsTheMissed()
+    {
+        PaneFixture fixture;
+        QCOMPARE(ReminderFile(fixture.dir.path(ReminderFixtures::File))
+                     .save({reminder(u"8:00:00"_s, u"吃药"_s), reminder(u"9:30:00"_s, u"开会"_s)},
+                           PaneFixture::at(7, 0, 0)),
+                 ReminderFile::Saved::Yes);
+        fixture.pane = std::make_unique<RemindersPane>(fixture.services, nullptr);
+        fixture.tickAt(PaneFixture::at(9, 4, 59));
+        fixture.clock.advanceMSecs(1'500);
+        fixture.pane->提醒列表读取();
+        QTRY_COMPARE(fixture.messages.texts(),
+                     QStringList{u"以下提醒在程序未运行时已到时间：\n[2013-05-24 8:00:00] 吃药"_s});
+        QCOMPARE(armedMs(fixture), 25 * 60'000 - 500);
+    }
+
     // The watchdog notices the wall clock jump against the timers' clock: after the machine slept
     // the reminders of the gap are told as missed, a clock set forward within the catch-up pops up
     // what it passed, and a clock set back comes to the reminder's second once more.

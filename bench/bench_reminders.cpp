@@ -1,5 +1,6 @@
-// Saves 10,000 reminders to ABC.ini and reads them back, then runs the once-a-second check over a
-// pane holding them, and prints the times. Save plus reload must stay under 100 ms, one check
+// Saves 10,000 reminders to ABC.ini and reads them back, then runs the reminder check second after
+// second over a pane holding them (each check arms Timer1 for the next due second too), and prints
+// the times. Save plus reload must stay under 100 ms, one check
 // pass under 2 ms. Then the largest file the program reads (just under 64 MB) is loaded for
 // 总行数=2 and for the list's whole capacity, with the time and the memory each takes, and a list
 // of 32,767 reminders is filled into the pane on screen, with the longest time the window went
@@ -158,7 +159,7 @@ int main(int argc, char *argv[])
     for (int n = 0; n < Passes; ++n) {
         fixture.clock.advanceSeconds(1);
         timer.restart();
-        pane.onTimer1();
+        QMetaObject::invokeMethod(namedChild<QTimer>(pane, "Timer1"), "timeout");
         passes.push_back(msSince(timer));
     }
     std::sort(passes.begin(), passes.end());

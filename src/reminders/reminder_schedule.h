@@ -9,10 +9,11 @@
 
 class Clock;
 
-// The once-a-second check of the reminder list: every tick hands each row due in a second since
-// the last tick that checked to the alarm, top to bottom, so that no second goes unchecked or is
-// checked twice. The seconds of a longer gap, the program not running or the machine asleep, are
-// handed over at once as the missed reminders.
+// The check of the reminder list: every tick hands each row due in a second since the last tick that
+// checked to the alarm, top to bottom, so that no second goes unchecked or is checked twice. The
+// seconds of a longer gap, the program not running or the machine asleep, are handed over at once
+// as the missed reminders. Between the seconds with work the check need not tick at all: it tells
+// the next second a row comes due in, and the seconds before it pass unchecked.
 class ReminderSchedule
 {
 public:
@@ -33,7 +34,11 @@ public:
 
     // Goes on from the second an earlier run checked last: the first tick checks, or hands over as
     // missed, the seconds since.
-    void resumeAfter(const QDateTime &checked) { m_lastChecked = checked; }
+    void resumeAfter(const QDateTime &checked)
+    {
+        m_lastChecked = checked;
+        m_watched = false;
+    }
     // The second the last check was for; invalid until the first tick of a run with nothing to go on from.
     QDateTime lastChecked() const { return m_lastChecked; }
 
@@ -41,7 +46,17 @@ public:
     // last, checks nothing; after the clock was set back only the current second is checked.
     void tick(const QDateTime &now);
 
+    // The first second after this one in which a row comes due, by a clock text its time text holds
+    // anywhere, words around it or not, or by its snooze; invalid when none is to come.
+    QDateTime nextDueAfter(const QDateTime &second) const;
+    // The seconds after the last check up to this one were watched and nothing came due in them:
+    // the next tick goes on after it. A second before the last check changes nothing, and so does
+    // any before the first tick after resuming: the seconds since the earlier run were not watched.
+    void passQuietSecondsUpTo(const QDateTime &second);
+
 private:
+    // The same, with the seconds as the keys of their local date and time; -1 for none.
+    qint64 nextDueKeyAfter(qint64 after) const;
     QStringList secondsUpTo(const QDateTime &second) const;
     void handOverMissed(const QDateTime &after, const QDateTime &before) const;
     void check(const QStringList &seconds);
@@ -52,4 +67,5 @@ private:
     Alarm m_snoozeAlarm;
     Missed m_missed;
     QDateTime m_lastChecked; // the second the last check was for
+    bool m_watched = false;  // m_lastChecked is a tick's
 };

@@ -8,6 +8,7 @@
 #include "platform/popup_menu.h"
 #include "platform/services.h"
 #include "reminders/reminder_dialog.h"
+#include "reminders/reminder_wake.h"
 #include "reminders/wrapping_button.h"
 #include "settings/settings_file.h"
 
@@ -110,12 +111,20 @@ RemindersPane::RemindersPane(const Services &services, QWidget *parent)
     connect(Command7, &QPushButton::clicked, this, &RemindersPane::openNewDialog);
     connect(Command8, &QPushButton::clicked, this, &RemindersPane::clearList);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, &RemindersPane::onTimer1);
-    Timer1->start(1000 - m_clock.now().time().msec());
+    const QDateTime now = m_clock.now();
+    m_firstTick = now.addMSecs(1000 - now.time().msec());
+    auto *wake = new ReminderWake(m_schedule, m_list, m_clock, this);
+    // Every check shows its second, so that the caption tells the second of a pop-up it opens. The
+    // check reads the list as it stands, not the part of it filled so far.
+    connect(wake, &ReminderWake::checking, this, [this](const QDateTime &checkedAt) {
+        m_filling.finish();
+        showTime(checkedAt);
+    });
+    m_clockTicks = new QTimer(this);
+    m_clockTicks->setObjectName(QStringLiteral("clockTicks"));
+    m_clockTicks->setSingleShot(true);
+    m_clockTicks->setTimerType(Qt::PreciseTimer);
+    connect(m_clockTicks, &QTimer::timeout, this, [this] { showTime(m_clock.now()); });
 }
 
 QPushButton *RemindersPane::presetButton(const char *name, const char *caption, int top, int height)
@@ -182,14 +191,27 @@ void RemindersPane::turnLabelEditingOff()
     ListView2->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
-void RemindersPane::onTimer1()
+void RemindersPane::showTime(const QDateTime &now)
 {
-    m_filling.finish();
-    const QDateTime now = m_clock.now();
-    // Armed before the check, so that the clock keeps ticking while a pop-up of it is open.
-    Timer1->start(1000 - now.time().msec());
     Command11->setText(ClockCaption + ReminderRow::clockText(now));
-    m_schedule.tick(now);
+    if (isVisible())
+        m_clockTicks->start(1000 - now.time().msec());
+}
+
+void RemindersPane::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    const QDateTime now = m_clock.now();
+    if (now >= m_firstTick)
+        showTime(now);
+    else
+        m_clockTicks->start(int(now.msecsTo(m_firstTick)));
+}
+
+void RemindersPane::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_clockTicks->stop();
 }
 
 ReminderRow RemindersPane::rowOf(const QTreeWidgetItem &item)

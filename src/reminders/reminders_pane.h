@@ -38,7 +38,8 @@ public:
         bz
     };
 
-    // The clock starts at once: its first tick falls at the start of the next second.
+    // The reminder check starts at once: its first tick falls at the start of the next second. The
+    // clock caption ticks from then on while the pane is on screen.
     RemindersPane(const Services &services, QWidget *parent);
 
     // Replaces the list by the rows of ABC.ini, when it names any. A file that cannot be read or is
@@ -51,15 +52,13 @@ public:
     // The user cannot edit the rows in place.
     void turnLabelEditingOff();
 
-    // A tick of Timer1: shows the clock, then checks the reminders against every second since the
-    // last tick that checked, so that no second goes unchecked or is checked twice.
-    void onTimer1();
-
     // The reminder a row of the list stands for.
     static ReminderRow rowOf(const QTreeWidgetItem &item);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     QPushButton *Command7;  // 新建提醒
@@ -76,8 +75,10 @@ private:
     QPushButton *Command32;
     QPushButton *Command33;
     QPushButton *Command35;
-    QMenu *txcd;    // 提醒菜单
-    QTimer *Timer1; // single shot, re-armed at every tick for the start of the next second
+    QMenu *txcd; // 提醒菜单
+
+    // The clock caption shows this reading, and ticks on at the start of the next second.
+    void showTime(const QDateTime &now);
 
     QPushButton *presetButton(const char *name, const char *caption, int top, int height);
     void openNewDialog();
@@ -128,4 +129,6 @@ private:
     bool m_askBeforeLosingCharacters = false;
     bool m_reportMissed = true; // 补报错过的提醒 of vlbr.ini, as read at start
     ChunkedFill m_filling;
+    QTimer *m_clockTicks;  // single shot, only while the pane is on screen
+    QDateTime m_firstTick; // of the check; the caption reads NONE before it
 };

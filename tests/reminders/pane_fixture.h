@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -44,7 +45,7 @@ struct PaneFixture : FakeServices
     void tickAt(const QDateTime &moment)
     {
         clock.set(moment);
-        pane->onTimer1();
+        QVERIFY(QMetaObject::invokeMethod(namedChild<QTimer>(*pane, "Timer1"), "timeout"));
     }
 
     QTreeWidget *list() const { return namedChild<QTreeWidget>(*pane, "ListView2"); }

@@ -2,8 +2,10 @@
 #include "reminders/reminder_schedule.h"
 #include "support/fake_clock.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -296,6 +298,123 @@ private Q_SLOTS:
         }
         QCOMPARE(snoozes, QStringList{u"2013-05-24 9:00:00"_s});
         QCOMPARE(scheduled.alarms, QStringList());
+    }
+
+    // The next second due is the first one a tick would find due: any clock text a time text holds,
+    // words around it or not, or a snooze; a text near the form but not in it has none.
+    void nextDueIsTheFirstSecondATickFindsDue_data()
+    {
+        QTest::addColumn<QStringList>("times");
+        QTest::addColumn<QDateTime>("after");
+        QTest::addColumn<QDateTime>("next");
+        const QDateTime none;
+        QTest::newRow("its time") << QStringList{u"2013-05-24 9:05:00"_s} << at(9, 4, 59) << at(9, 5, 0);
+        QTest::newRow("its time passed") << QStringList{u"2013-05-24 9:05:00"_s} << at(9, 5, 0) << none;
+        QTest::newRow("the earliest of the rows")
+            << QStringList{u"2013-05-24 10:00:00"_s, u"2013-05-24 9:30:00"_s, u"2013-05-24 8:00:00"_s}
+            << at(9, 5, 0) << at(9, 30, 0);
+        QTest::newRow("two-digit hour")
+            << QStringList{u"2013-05-24 14:05:00"_s} << at(9, 5, 0) << at(14, 5, 0);
+        QTest::newRow("words around it")
+            << QStringList{u"提醒 2013-05-24 9:05:00 下午"_s} << at(9, 0, 0) << at(9, 5, 0);
+        QTest::newRow("digits around it")
+            << QStringList{u"12013-05-24 9:05:001"_s} << at(9, 0, 0) << at(9, 5, 0);
+        QTest::newRow("the second of two times")
+            << QStringList{u"2013-05-24 9:05:00或2013-05-24 9:07:00"_s} << at(9, 5, 0) << at(9, 7, 0);
+        QTest::newRow("the next day")
+            << QStringList{u"2013-05-25 0:00:00"_s} << at(23, 59, 59) << at(0, 0, 0).addDays(1);
+        QTest::newRow("a leading zero") << QStringList{u"2013-05-24 09:05:00"_s} << at(9, 0, 0) << none;
+        QTest::newRow("no seconds") << QStringList{u"2013-05-24 9:05"_s} << at(9, 0, 0) << none;
+        QTest::newRow("no such day") << QStringList{u"2013-02-30 9:05:00"_s} << at(9, 0, 0).addMonths(-4)
+                                     << none;
+        QTest::newRow("no such hour") << QStringList{u"2013-05-24 24:00:00"_s} << at(9, 0, 0) << none;
+        QTest::newRow("no such minute") << QStringList{u"2013-05-24 9:60:00"_s} << at(9, 0, 0) << none;
+        QTest::newRow("empty") << QStringList{QString()} << at(9, 0, 0) << none;
+    }
+    void nextDueIsTheFirstSecondATickFindsDue()
+    {
+        QFETCH(QStringList, times);
+        QFETCH(QDateTime, after);
+        QFETCH(QDateTime, next);
+        Scheduled scheduled;
+        QList<ReminderRow> rows;
+        for (const QString &time : times)
+            rows.append({u"1"_s, time, u"开会"_s, u"暂无"_s});
+        scheduled.list.reset(rows);
+        QCOMPARE(scheduled.schedule.nextDueAfter(after), next);
+        // As a tick sees it, second by second over the next hours.
+        QDateTime first;
+        for (QDateTime second = after.addSecs(1); !first.isValid() && second <= after.addSecs(6 * 3600);
+             second = second.addSecs(1)) {
+            const QString clock = ReminderRow::clockText(second);
+            if (std::any_of(rows.cbegin(), rows.cend(),
+                            [&](const ReminderRow &row) { return row.isDueAt(clock); }))
+                first = second;
+        }
+        QCOMPARE(first, next);
+    }
+
+    // A second the clock skips when it is put forward for the summer never comes due: the next
+    // one does.
+    void nextDuePassesOverASecondTheClockSkips()
+    {
+        const QByteArray zone = qgetenv("TZ");
+        const auto restore = qScopeGuard([&] { zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone); });
+        qputenv("TZ", "Europe/Berlin");
+        Scheduled scheduled;
+        scheduled.list.reset({{u"1"_s, u"2013-03-31 2:30:00"_s, u"跳过"_s, u"暂无"_s},
+                              {u"2"_s, u"2013-03-31 3:30:00"_s, u"开会"_s, u"暂无"_s}});
+        QCOMPARE(scheduled.schedule.nextDueAfter(QDateTime(QDate(2013, 3, 31), QTime(1, 0))),
+                 QDateTime(QDate(2013, 3, 31), QTime(3, 30)));
+    }
+
+    // A snooze counts where there is a snooze alarm to take it, as the tick sees it.
+    void nextDueCountsASnooze()
+    {
+        Scheduled scheduled;
+        ReminderRow row = reminder(u"1"_s, u"8:00:00"_s, u"开会"_s);
+        row.snooze = ReminderRow::Snooze{at(9, 10, 0), row.sj1};
+        scheduled.list.reset({row, reminder(u"2"_s, u"9:30:00"_s, u"午饭"_s)});
+        QCOMPARE(scheduled.schedule.nextDueAfter(at(9, 5, 0)), at(9, 30, 0));
+        ReminderSchedule withSnoozes(scheduled.list, scheduled.clock, {},
+                                     [](ReminderList::Id, const ReminderRow &) {});
+        QCOMPARE(withSnoozes.nextDueAfter(at(9, 5, 0)), at(9, 10, 0));
+        QCOMPARE(withSnoozes.nextDueAfter(at(9, 10, 0)), at(9, 30, 0));
+    }
+
+    // Quiet seconds passed over count as checked: the tick after them catches up from there rather
+    // than taking the long gap for the machine asleep; seconds before the last check change nothing.
+    void quietSecondsPassedCountAsChecked_data()
+    {
+        QTest::addColumn<QDateTime>("quietUpTo");
+        QTest::addColumn<QStringList>("alarms");
+        QTest::addColumn<QStringList>("missed");
+        QTest::newRow("up to the second before") << at(9, 4, 29) << QStringList{u"开会"_s} << QStringList();
+        QTest::newRow("up to ten seconds before")
+            << at(9, 4, 20, 700) << QStringList{u"开会"_s} << QStringList();
+        QTest::newRow("none passed") << QDateTime() << QStringList() << QStringList{u"开会"_s};
+        QTest::newRow("before the last check") << at(8, 0, 0) << QStringList() << QStringList{u"开会"_s};
+    }
+    void quietSecondsPassedCountAsChecked()
+    {
+        QFETCH(QDateTime, quietUpTo);
+        QFETCH(QStringList, alarms);
+        QFETCH(QStringList, missed);
+        FakeClock clock(at(9, 0, 0));
+        ReminderList list;
+        list.reset({reminder(u"1"_s, u"9:04:30"_s, u"开会"_s)});
+        QStringList seenAlarms;
+        QStringList seenMissed;
+        ReminderSchedule schedule(
+            list, clock, [&](ReminderList::Id, const ReminderRow &row) { seenAlarms.append(row.ts1); }, {},
+            [&](const QList<ReminderList::Id> &ids) { seenMissed.append(list.find(ids.first())->ts1); });
+        schedule.tick(at(9, 0, 0));
+        if (quietUpTo.isValid())
+            schedule.passQuietSecondsUpTo(quietUpTo);
+        clock.set(at(9, 5, 0));
+        schedule.tick(at(9, 5, 0));
+        QCOMPARE(seenAlarms, alarms);
+        QCOMPARE(seenMissed, missed);
     }
 
     // The alarm is handed the row's identity, and the row as it stood when it came due.

@@ -118,8 +118,9 @@ private Q_SLOTS:
         QCOMPARE(fixture.rows(), Rows{meeting});
     }
 
-    // Each tick is armed for the start of the next second of the clock, however late it came.
-    void everyTickIsArmedForTheNextWholeSecond_data()
+    // The first tick is armed for the start of the next second of the clock, however late in its
+    // second the pane was built; later ones for the next second with a reminder due (tst_reminders_idle).
+    void firstTickIsArmedForTheNextWholeSecond_data()
     {
         QTest::addColumn<int>("msec");
         QTest::addColumn<int>("interval");
@@ -128,7 +129,7 @@ private Q_SLOTS:
         QTest::newRow("late") << 640 << 360;
         QTest::newRow("just before the next") << 999 << 1;
     }
-    void everyTickIsArmedForTheNextWholeSecond()
+    void firstTickIsArmedForTheNextWholeSecond()
     {
         QFETCH(int, msec);
         QFETCH(int, interval);
@@ -138,9 +139,6 @@ private Q_SLOTS:
         QVERIFY(namedChild<QTimer>(pane, "Timer1")->isActive());
         QVERIFY(namedChild<QTimer>(pane, "Timer1")->isSingleShot());
         QCOMPARE(namedChild<QTimer>(pane, "Timer1")->timerType(), Qt::PreciseTimer);
-        QCOMPARE(namedChild<QTimer>(pane, "Timer1")->interval(), interval);
-        fixture.tickAt(PaneFixture::at(9, 5, 0, msec));
-        QVERIFY(namedChild<QTimer>(pane, "Timer1")->isActive());
         QCOMPARE(namedChild<QTimer>(pane, "Timer1")->interval(), interval);
     }
 

@@ -57,6 +57,24 @@ Services FakeServices::with(Browser &otherBrowser)
             downloads};
 }
 
+Services FakeServices::with(Clock &otherClock)
+{
+    return {services.appDir,
+            commands,
+            messages,
+            dialogs,
+            launcher,
+            browser,
+            otherClock,
+            skin,
+            trayIcon,
+            http,
+            questions,
+            permissions,
+            certificateExceptions,
+            downloads};
+}
+
 LaunchCommand FakeServices::opening(const QString &address) const
 {
     return commands.openAddress(address).value();

@@ -31,6 +31,8 @@ struct FakeServices
     Services with(MessageBoxes &otherMessages, FileDialogs &otherDialogs);
     // The services with this browser in the double's place.
     Services with(Browser &otherBrowser);
+    // The services on this clock instead of the fake one.
+    Services with(Clock &otherClock);
 
     TempAppDir dir;
     // The only folder where the tools' programs are looked up: it holds none until a test puts one there.

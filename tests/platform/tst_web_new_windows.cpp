@@ -17,19 +17,6 @@
 
 namespace {
 
-// Clicks the middle of a page element with the mouse, as the user would.
-void click(WebView *view, const QString &elementId)
-{
-    const QVariantList centre =
-        evaluate(view,
-                 QStringLiteral("(function(){var r=document.getElementById('%1').getBoundingClientRect();"
-                                "return [r.left+r.width/2,r.top+r.height/2];})()")
-                     .arg(elementId))
-            .toList();
-    QVERIFY2(centre.size() == 2, qPrintable(elementId));
-    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(centre[0].toInt(), centre[1].toInt()));
-}
-
 QString pageText(WebView *view)
 {
     return evaluate(view, QStringLiteral("document.body ? document.body.innerText : ''")).toString();
@@ -90,7 +77,7 @@ private:
     static PopupWindow *clickForOneWindow(WebView &view, const char *elementId)
     {
         for (int attempt = 0; attempt < 3; ++attempt) {
-            click(&view, elementId);
+            clickElement(&view, elementId);
             if (waitUntil([] { return !popupWindows().isEmpty(); }, 5000))
                 break;
         }
@@ -126,7 +113,7 @@ private Q_SLOTS:
         showSitePage(view, "<form method=post action='/answer' target=_blank>"
                            "<input type=hidden name=q value='velbrin form'>"
                            "<input id=send type=submit value=send></form>");
-        click(&view, "send");
+        clickElement(&view, "send");
         PopupWindow *window = onlyPopupWindow();
         QVERIFY(window);
         QVERIFY(
@@ -319,7 +306,7 @@ private Q_SLOTS:
         QSignalSpy finished(&view, &WebView::DocumentComplete);
         view.Navigate(dir.path(u"\\page.htm"));
         QVERIFY(finished.wait(20000));
-        click(&view, "x");
+        clickElement(&view, "x");
         QVERIFY(waitUntil([&] { return !launcher.started.isEmpty(); }));
         QCOMPARE(launcher.started[0].arguments, QStringList{"http://www.velbrin.cn/"});
         QCOMPARE(popupWindows(), QList<PopupWindow *>());
@@ -374,8 +361,8 @@ private Q_SLOTS:
             showSitePage(view, body);
         }
         if (!clicked.isEmpty())
-            click(&view, clicked);
-        click(&view, "last");
+            clickElement(&view, clicked);
+        clickElement(&view, "last");
         QVERIFY(waitUntil([&] { return !launcher.started.isEmpty(); }));
         QCOMPARE(messages.texts(), told);
         QCOMPARE(launcher.started.size(), 1);

@@ -54,4 +54,8 @@ struct FakeServices
     DownloadService downloads;
     VendorSite vendor;
     Services services;
+
+private:
+    Services servicesWith(const AppDir &appDir, MessageBoxes &someMessages, FileDialogs &someDialogs,
+                          Browser &someBrowser, Clock &someClock);
 };

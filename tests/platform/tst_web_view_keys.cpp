@@ -60,11 +60,18 @@ QImage grabInColour(WebView *view, const QColor &background)
 {
     evaluate(view,
              QStringLiteral("document.documentElement.style.background = '%1'; 1").arg(background.name()));
+    // A slow machine may hand over a frame that is still being drawn: the grab counts once it has
+    // stayed the same for a tenth of a second.
     QImage image;
-    waitUntil([&] {
-        image = view->grab().toImage();
-        return image.pixelColor(image.width() / 2, image.height() - 2) == background;
-    });
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        waitUntil([&] {
+            image = view->grab().toImage();
+            return image.pixelColor(image.width() / 2, image.height() - 2) == background;
+        });
+        waitUntil([] { return false; }, 100);
+        if (view->grab().toImage() == image)
+            break;
+    }
     return image;
 }
 

@@ -35,3 +35,20 @@ function(velbrin_add_test_at_scale name scale)
   set_tests_properties(${name}_scale${scale} PROPERTIES ENVIRONMENT "${environment};QT_SCALE_FACTOR=${scale}"
     TIMEOUT 300)
 endfunction()
+
+# velbrin_add_test_on_x(NAME TARGET FUNCTION)
+# One test function of TARGET once more as NAME, on a real X server (xvfb-run), where its windows
+# are windows of a desktop. Skipped where xvfb-run is missing. The X client libraries are loaded and
+# unloaded at run time, so their leaks cannot even be named; the offscreen run checks for leaks.
+function(velbrin_add_test_on_x name target function)
+  find_program(VELBRIN_XVFB_RUN xvfb-run)
+  if(NOT VELBRIN_XVFB_RUN)
+    return()
+  endif()
+  add_test(NAME ${name} COMMAND ${VELBRIN_XVFB_RUN} -a $<TARGET_FILE:${target}> ${function})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;LC_ALL=C.UTF-8" TIMEOUT 300)
+  if(VELBRIN_SANITIZE)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+      "ASAN_OPTIONS=${VELBRIN_ASAN_OPTIONS}:detect_leaks=0" "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+  endif()
+endfunction()

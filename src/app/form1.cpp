@@ -167,7 +167,10 @@ void Form1::defineSequences()
     m_startup.add(u"显示导航"_s, [this] { return showNavigationPane(); });
     m_startup.add(u"翻译语言列表"_s, done([this] { m_toolsDocumentsPane->fillLanguageLists(); }));
     m_startup.add(u"网址收藏"_s, done([this] { showFavorites(); }));
-    m_startup.add(u"提醒列表读取"_s, done([this] { m_remindersPane->提醒列表读取(); }));
+    m_startup.add(u"提醒列表读取"_s, done([this] {
+                      m_remindersPane->reportMissedReminders(m_startupSettings.missedReminders);
+                      m_remindersPane->提醒列表读取();
+                  }));
     m_startup.add(u"建立收藏按钮"_s, done([this] { m_favoritesPane->建立收藏按钮(); }));
     // vlbr.ini as 运行设置 read it: the file is read once at start.
     m_startup.add(u"搜索引擎列表"_s, done([this, nav] {

@@ -10,7 +10,6 @@
 #include "reminders/reminder_dialog.h"
 #include "reminders/reminder_wake.h"
 #include "reminders/wrapping_button.h"
-#include "settings/settings_file.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -46,7 +45,6 @@ QDateTime wholeSecond(const QDateTime &moment)
 RemindersPane::RemindersPane(const Services &services, QWidget *parent)
     : QWidget(parent), m_messages(services.messages), m_clock(services.clock),
       m_file(services.appDir.path(ReminderFile::File)),
-      m_settingsPath(services.appDir.path(SettingsFile::File)),
       m_schedule(
           m_list, services.clock, [this](ReminderList::Id id, const ReminderRow &row) { alarm(id, row); },
           [this](ReminderList::Id id, const ReminderRow &row) { snoozeAlarm(id, row); },
@@ -155,7 +153,6 @@ void RemindersPane::提醒列表读取()
                                           "这期间新建、修改和删除的提醒都不会保存。"));
         break;
     }
-    m_reportMissed = SettingsFile(m_settingsPath).load().missedReminders;
     if (!loaded.rows)
         return;
     m_askBeforeLosingCharacters = loaded.lostCharacters;

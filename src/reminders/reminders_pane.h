@@ -45,6 +45,9 @@ public:
     // Replaces the list by the rows of ABC.ini, when it names any. A file that cannot be read or is
     // damaged is reported once and left alone for the rest of the run. A long list goes on filling
     // a chunk at a time once this returns; everything that reads the list waits for its end.
+    // Whether 提醒列表读取 shows the reminders missed while the program was not running (on unless
+    // 程序设置 switched it off); the start hands over what it read of vlbr.ini.
+    void reportMissedReminders(bool report) { m_reportMissed = report; }
     void 提醒列表读取();
     // Writes the list to ABC.ini, or removes the file when the list was emptied. Runs after every
     // change and at close; the user is told when changes of the list could not be kept.
@@ -120,14 +123,13 @@ private:
     MessageBoxes &m_messages;
     const Clock &m_clock;
     ReminderFile m_file;
-    QString m_settingsPath;
     ReminderList m_list;
     ReminderSchedule m_schedule;
     QPointer<ReminderDialog> m_newDialog;
     bool m_failureShown = false; // since the last save that succeeded
     bool m_changed = false;      // since the list was loaded or last kept
     bool m_askBeforeLosingCharacters = false;
-    bool m_reportMissed = true; // 补报错过的提醒 of vlbr.ini, as read at start
+    bool m_reportMissed = true; // 补报错过的提醒 of vlbr.ini, as the start read it
     ChunkedFill m_filling;
     QTimer *m_clockTicks;  // single shot, only while the pane is on screen
     QDateTime m_firstTick; // of the check; the caption reads NONE before it

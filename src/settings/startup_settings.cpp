@@ -15,6 +15,7 @@ StartupSettings readStartupSettings(const QString &iniPath)
     settings.mayWrite = file.read.isUsable();
     settings.searchEngine = chosenEngineIndex(file.searchEngine);
     settings.updateCheck = file.updateCheck;
+    settings.missedReminders = file.missedReminders;
     settings.hue = leadingNumber(file.colour(Colour::Hue));
     if (!settings.hue)
         return settings;

@@ -21,6 +21,8 @@ struct StartupSettings
     qint16 brightness = 0;
     // 搜索引擎, the engine the search bar selects: the one chosen last (chosenEngineIndex).
     int searchEngine = ShoppingEngine;
+    // 补报错过的提醒: the reminders missed while the program was not running pop up at its start.
+    bool missedReminders = true;
     // False when vlbr.ini exists but was not read: the start promises to leave it as it is for the run.
     bool mayWrite = true;
     // Why vlbr.ini was not read although it exists (FileRead::problem); every value is then its

@@ -3,6 +3,7 @@
 #include "reminder_fixtures.h"
 #include "reminders/reminder_file.h"
 #include "reminders/reminders_pane.h"
+#include "settings/settings_file.h"
 #include "support/fake_services.h"
 #include "support/named_child.h"
 
@@ -24,6 +25,9 @@ struct PaneFixture : FakeServices
     RemindersPane &start()
     {
         pane = std::make_unique<RemindersPane>(services, nullptr);
+        // The switch as the start reads it from vlbr.ini.
+        pane->reportMissedReminders(
+            SettingsFile(services.appDir.path(SettingsFile::File)).load().missedReminders);
         pane->提醒列表读取();
         return *pane;
     }

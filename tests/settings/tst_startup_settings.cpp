@@ -26,6 +26,8 @@ class TestStartupSettings : public QObject
 private Q_SLOTS:
     void updateSwitch_data();
     void updateSwitch();
+    void missedRemindersSwitch_data();
+    void missedRemindersSwitch();
     void coloursAdjustTheSkin_data();
     void coloursAdjustTheSkin();
     void unreadColoursAdjustNothing_data();
@@ -58,6 +60,30 @@ void TestStartupSettings::updateSwitch()
         dir.write(Ini, file);
 
     QCOMPARE(readStartupSettings(dir.path(Ini)).updateCheck, expected);
+}
+
+void TestStartupSettings::missedRemindersSwitch_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("expected");
+
+    // 补报错过的提醒=
+    const QByteArray key = "[Information]\r\n\xB2\xB9\xB1\xA8\xB4\xED\xB9\xFD\xB5\xC4\xCC\xE1\xD0\xD1=";
+    QTest::newRow("no file") << QByteArray() << true;
+    QTest::newRow("missing key") << skinSection("1", "2", "3") << true;
+    QTest::newRow("是") << key + "\xCA\xC7\r\n" << true;
+    QTest::newRow("否") << key + "\xB7\xF1\r\n" << false;
+}
+
+void TestStartupSettings::missedRemindersSwitch()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, expected);
+    TempAppDir dir;
+    if (!file.isNull())
+        dir.write(Ini, file);
+
+    QCOMPARE(readStartupSettings(dir.path(Ini)).missedReminders, expected);
 }
 
 void TestStartupSettings::coloursAdjustTheSkin_data()

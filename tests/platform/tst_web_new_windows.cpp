@@ -364,6 +364,8 @@ private Q_SLOTS:
             clickElement(&view, clicked);
         clickElement(&view, "last");
         QVERIFY(waitUntil([&] { return !launcher.started.isEmpty(); }));
+        // On a slow machine the word on the first click may come after the last click's launch.
+        waitUntil([&] { return messages.texts().size() >= told.size(); }, 5000);
         QCOMPARE(messages.texts(), told);
         QCOMPARE(launcher.started.size(), 1);
         QCOMPARE(popupWindows(), QList<PopupWindow *>());

@@ -383,14 +383,20 @@ private Q_SLOTS:
                 .toList();
         QCOMPARE(centre.size(), 2);
         const QPoint at(centre[0].toInt(), centre[1].toInt());
-        QTest::mouseMove(view.focusProxy(), at);
-        QTest::mousePress(view.focusProxy(), Qt::RightButton, {}, at);
-        QTest::mouseRelease(view.focusProxy(), Qt::RightButton, {}, at);
+        // As with a left click, a right click the busy renderer was not yet taking is made again.
         QPointer<QMenu> menu;
-        QVERIFY(waitUntil([&] {
-            menu = view.findChild<QMenu *>();
-            return menu && menu->isVisible();
-        }));
+        for (int attempt = 0; attempt < 3 && !(menu && menu->isVisible()); ++attempt) {
+            QTest::mouseMove(view.focusProxy(), at);
+            QTest::mousePress(view.focusProxy(), Qt::RightButton, {}, at);
+            QTest::mouseRelease(view.focusProxy(), Qt::RightButton, {}, at);
+            waitUntil(
+                [&] {
+                    menu = view.findChild<QMenu *>();
+                    return menu && menu->isVisible();
+                },
+                5000);
+        }
+        QVERIFY(menu && menu->isVisible());
 
         const QList<QWebEnginePage::WebAction> nowhere = {
             QWebEnginePage::OpenLinkInNewTab, QWebEnginePage::OpenLinkInNewBackgroundTab,

@@ -36,7 +36,9 @@ void TvPane::showCovered(const QString &tvPage)
 
 void TvPane::blank()
 {
-    WebBrowser3->Navigate(QString());
+    // A view that was never sent anywhere would start a renderer of its own for the blank page.
+    if (!WebBrowser3->requestedAddress().isEmpty())
+        WebBrowser3->Navigate(QString());
 }
 
 void TvPane::hideView()

@@ -4,6 +4,7 @@
 #include "platform/blocked_window_bar.h"
 #include "platform/browser.h"
 #include "platform/context_menu_actions.h"
+#include "platform/hidden_surface_release.h"
 #include "platform/load_failure.h"
 #include "platform/page_printer.h"
 #include "platform/page_sight.h"
@@ -46,6 +47,7 @@ WebView::WebView(const Services &services, QWidget *parent)
     m_printer = new PagePrinter(*this);
     connect(m_page, &QWebEnginePage::loadingChanged, this, &WebView::finishLoading);
     new WebViewKeys(*this);
+    new HiddenSurfaceRelease(*this);
     connect(m_page, &WebPage::windowBlocked, this, &WebView::reportBlockedWindow);
 }
 

@@ -207,6 +207,27 @@ private Q_SLOTS:
         showCategory(form, 6);
         QVERIFY(waitUntil([&] { return count(games) >= gamesStoppedAt + 3; }));
     }
+
+    // Leaving a category blanks the TV view; one the user never chose has nothing to blank and
+    // starts no renderer for a blank page. Chosen and left, it blanks in the renderer it has.
+    void theTvViewStartsNoRendererUntilItsCategoryIsChosen()
+    {
+        Form1Fixture fixture;
+        Form1 &form = fixture.build();
+        form.load();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        WebView *tv = namedChild<WebView>(form, "WebBrowser3");
+        showCategory(form, 1);
+        showCategory(form, 0);
+        QTest::qWait(1000);
+        QCOMPARE(tv->page()->renderProcessPid(), 0);
+
+        showCategory(form, 4);
+        QVERIFY(waitUntil([&] { return tv->url().fileName() == QLatin1String("zhibo.html"); }));
+        showCategory(form, 0);
+        QVERIFY(waitUntil([&] { return tv->url() == QUrl(QStringLiteral("about:blank")); }));
+    }
 };
 
 VELBRIN_TEST_MAIN(TestForm1OutOfSight)

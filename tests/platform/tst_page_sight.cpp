@@ -92,6 +92,32 @@ private Q_SLOTS:
         QVERIFY(waitForScript(web, "document.visibilityState", "visible"));
         QVERIFY(web->page()->renderProcessPid() > 0);
     }
+
+    // A view hidden and shown again, as a pane the user comes back to, shows its page at once: the
+    // drawing resources it let go of while hidden are made anew before its first paint.
+    void viewShownAgainShowsItsPageAtOnce()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        auto *web = new WebView(services, &window);
+        web->setGeometry(10, 10, 200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        dir.write(u"\\Data\\red.htm", "<html><body style='background:#ff0000'></body></html>");
+        web->Navigate(dir.path(u"\\Data\\red.htm"));
+        const auto middle = [&] {
+            const QImage image = web->grab().toImage();
+            return image.pixelColor(image.width() / 2, image.height() / 2);
+        };
+        QVERIFY(waitUntil([&] { return middle() == QColor(Qt::red); }));
+        for (int round = 0; round < 3; ++round) {
+            web->hide();
+            QTest::qWait(300);
+            web->show();
+            QCoreApplication::processEvents();
+            QCOMPARE(middle(), QColor(Qt::red));
+        }
+    }
 };
 
 VELBRIN_TEST_MAIN(TestPageSight)

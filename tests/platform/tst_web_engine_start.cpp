@@ -79,6 +79,14 @@ private Q_SLOTS:
         startWebEngine();
         QCOMPARE(readsDuringWrite.load(), 0);
     }
+
+    // Without a graphics processor the window is told to draw without OpenGL; the programs the
+    // user starts from here are not, as that could stop them.
+    void theProgramsStartedFromHereDrawAsTheyWould()
+    {
+        startWebEngine();
+        QVERIFY(!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"));
+    }
 };
 
 VELBRIN_TEST_MAIN(WebEngineStartTest)

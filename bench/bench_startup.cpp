@@ -1,10 +1,11 @@
 // Start-up of the real main window with the shipped data against two floors of plain web views in
-// a bare window: the same work (as many views as the program has, loading the addresses the
-// program loads at start, only the start pane's view shown) and all views shown at once. Figures:
-// time from the start of the process to the first paint of the window, time until every local page
-// has finished loading, and the memory of the whole process tree 6 s after the start and again once
-// every pane has been shown. The kinds run alternately, each in a fresh process; the vendor site is
-// served from 127.0.0.1. Offscreen unless DISPLAY is set (xvfb-run -a runs it under X).
+// a bare window, drawn as a bare engine draws them: the same work (as many views as the program
+// has, loading the addresses the program loads at start, only the start pane's view shown) and all
+// views shown at once. Figures: time from the start of the process to the first paint of the
+// window, time until every local page has finished loading, and the memory of the whole process
+// tree 6 s after the start and again once every pane has been shown, with each process's share.
+// The kinds run alternately, each in a fresh process; the vendor site is served from 127.0.0.1.
+// Offscreen unless DISPLAY is set (xvfb-run -a runs it under X).
 //   bench_startup [ROUNDS]   (default 5 rounds of each; every run's figures, then the medians)
 
 #include "app/form1.h"
@@ -107,15 +108,27 @@ struct Figures
     double pssAfterPanesMiB = 0;
 };
 
-// The application of a run, made as the program makes its own. What needs it (the tray icon) is
-// built after it.
-std::unique_ptr<QApplication> startApplication()
+enum class Engine
+{
+    AsTheProgramSetsItUp,
+    Bare
+};
+
+// The application of a run: made as the program makes its own, or for a bare engine that has only
+// the program's renderer setting and draws as the engine does by default. What needs it (the tray
+// icon) is built after it.
+std::unique_ptr<QApplication> startApplication(Engine engine)
 {
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    prepareWebEngine();
+    if (engine == Engine::AsTheProgramSetsItUp) {
+        prepareWebEngine();
+    } else {
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --process-per-site");
+    }
     static int argc = 1;
     static char name[] = "bench_startup";
     static char *argv[] = {name, nullptr};
@@ -150,9 +163,12 @@ template <class Build, class Visit> int measure(Build build, Visit visitPanes)
 
     waitUntil([] { return msSinceStart() >= MemoryMeasuredAtMs; }, 60000);
     const long pssKiB = ProcessMemory::processTreeKiB();
+    const QString startBreakdown = ProcessMemory::treeBreakdown();
     visitPanes(window);
     waitUntil([] { return false; }, 3000);
     const long afterPanesKiB = ProcessMemory::processTreeKiB();
+    std::printf("  MiB at 6 s: %s\n  MiB after every pane: %s\n", qPrintable(startBreakdown),
+                qPrintable(ProcessMemory::treeBreakdown()));
     std::printf(
         "shown %5.0f ms, %s %d local pages complete %5.0f ms, PSS %4.0f MiB, after every pane %4.0f MiB "
         "(%d web helpers)\n",
@@ -188,7 +204,7 @@ bool isLocalPage(const QString &address)
 // its start sends its views to.
 int runProgram(bool listAddresses)
 {
-    const std::unique_ptr<QApplication> app = startApplication();
+    const std::unique_ptr<QApplication> app = startApplication(Engine::AsTheProgramSetsItUp);
     QtMessageBoxes messages;
     QtFileDialogs dialogs;
     RecordingLauncher launcher;
@@ -244,12 +260,13 @@ int runProgram(bool listAddresses)
     return 0;
 }
 
-// A floor: plain web views in a bare window of the program's size, nothing of the program's own.
+// A floor: plain web views of a bare engine in a bare window of the program's size, nothing of the
+// program's own.
 // The same-work floor loads the program's start addresses in as many views and shows only the view
 // the program shows; the other shows all its views at once, over each other.
 int runFloor(bool sameWork)
 {
-    const std::unique_ptr<QApplication> app = startApplication();
+    const std::unique_ptr<QApplication> app = startApplication(Engine::Bare);
     return measure(
         [sameWork](const TempAppDir &dir, const QString &vendorBase) {
             QStringList lines;

@@ -58,4 +58,22 @@ inline long processTreeKiB()
     return kiB;
 }
 
+// Each process of the tree, as "kind MiB": this one first, then every helper by its --type.
+inline QString treeBreakdown()
+{
+    QString text = QStringLiteral("self %1").arg(proportionalKiBOf(int(getpid())) / 1024);
+    for (int pid : descendantsOf(int(getpid()))) {
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        QByteArray kind = "helper";
+        if (commandLine.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &argument : commandLine.readAll().split('\0')) {
+                if (argument.startsWith("--type="))
+                    kind = argument.mid(7);
+            }
+        }
+        text += QStringLiteral(", %1 %2").arg(QString::fromLatin1(kind)).arg(proportionalKiBOf(pid) / 1024);
+    }
+    return text;
+}
+
 } // namespace ProcessMemory

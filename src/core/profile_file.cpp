@@ -40,6 +40,13 @@ WriteResult ProfileWriteMany(const QList<ProfileEntry> &entries, const QString &
 {
     if (entries.isEmpty())
         return {};
+    return ProfileWriteMany(entries, readGbkFile(path, kind), path);
+}
+
+WriteResult ProfileWriteMany(const QList<ProfileEntry> &entries, const FileRead &old, const QString &path)
+{
+    if (entries.isEmpty())
+        return {};
     struct Encoded
     {
         QByteArray section, key, value;
@@ -53,7 +60,6 @@ WriteResult ProfileWriteMany(const QList<ProfileEntry> &entries, const QString &
         if (!ProfileText::canStore(encoded.back().section, encoded.back().key, encoded.back().value))
             return FileProblem::NotStorable;
     }
-    const FileRead old = readGbkFile(path, kind);
     if (!old.isUsable())
         return old.saveRefusal();
     ProfileText text(old.bytes);

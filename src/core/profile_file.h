@@ -44,3 +44,7 @@ struct ProfileEntry
 // or nothing: when any entry cannot be stored (as ProfileWrite would refuse it), nothing is written
 // and the result is FileProblem::NotStorable. An empty list leaves the file alone and succeeds.
 WriteResult ProfileWriteMany(const QList<ProfileEntry> &entries, const QString &path, FileKind kind);
+
+// The same over the file as the caller has just read it with readGbkFile, for a caller that had to
+// look at it first: the file is then read once in all.
+WriteResult ProfileWriteMany(const QList<ProfileEntry> &entries, const FileRead &old, const QString &path);

@@ -56,32 +56,36 @@ QList<ProfileEntry> SettingsFile::entries(const DialogValues &values)
 SettingsFile::Saved SettingsFile::save(const DialogValues &values)
 {
     return saveUnlessWithheld([&] {
+        const FileRead old = readGbkFile(path(), File.kind);
         QList<ProfileEntry> written = entries(values);
         // The switch goes into the file once it is turned off, so that a file of the defaults stays
         // as an older version wrote it.
         if (!values.missedReminders ||
-            !StoredMissedReminders.read(ProfileSnapshot(path(), File.kind)).isEmpty())
+            !StoredMissedReminders.read(ProfileSnapshot(old.bytes, [](QByteArrayView) { return true; }))
+                 .isEmpty())
             written.append(MissedReminders.entry(
                 QString::fromUtf16(values.missedReminders ? UpdateCheckOn : UpdateCheckOff)));
-        return ProfileWriteMany(written, path(), File.kind);
+        return ProfileWriteMany(written, old, path());
     });
 }
 
 SettingsFile::Saved SettingsFile::saveSearchEngine(int index)
 {
-    return saveUnlessWithheld([&]() -> WriteResult {
-        if (readGbkFile(path(), File.kind).lostCharacters)
-            return FileProblem::WouldLoseCharacters;
-        return ProfileWriteMany({SearchEngine.entry(QString::number(index))}, path(), File.kind);
-    });
+    return saveKeepingEveryCharacter({SearchEngine.entry(QString::number(index))});
 }
 
 SettingsFile::Saved SettingsFile::saveDownloadFolder(const QString &folder)
 {
-    // As with the engine: a remembered folder is no reason to turn the file's other text into "?".
+    return saveKeepingEveryCharacter({DownloadFolder.entry(folder)});
+}
+
+SettingsFile::Saved SettingsFile::saveKeepingEveryCharacter(const QList<ProfileEntry> &entries)
+{
+    // A remembered choice is no reason to turn the file's other text into "?".
     return saveUnlessWithheld([&]() -> WriteResult {
-        if (readGbkFile(path(), File.kind).lostCharacters)
+        const FileRead old = readGbkFile(path(), File.kind);
+        if (old.lostCharacters)
             return FileProblem::WouldLoseCharacters;
-        return ProfileWriteMany({DownloadFolder.entry(folder)}, path(), File.kind);
+        return ProfileWriteMany(entries, old, path());
     });
 }

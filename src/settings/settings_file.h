@@ -73,6 +73,10 @@ public:
     // holds characters GBK cannot: the settings dialog asks before it turns them into "?", and a
     // choice in a list is no reason to do it unasked.
     Saved saveSearchEngine(int index);
-    // 下载文件夹 alone: the folder a download was last saved to.
+    // 下载文件夹 alone: the folder a download was last saved to. Fails as saveSearchEngine does.
     Saved saveDownloadFolder(const QString &folder);
+
+private:
+    // The entries in one reading and one write, unless the file holds characters GBK cannot.
+    Saved saveKeepingEveryCharacter(const QList<ProfileEntry> &entries);
 };

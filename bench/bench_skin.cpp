@@ -2,22 +2,10 @@
 // shifts, each with its own values and painted before the next, as the dialog's preview does them.
 //   bench_skin [SKIN_FILE]   (the shipped data/velbrin.skin by default)
 
-#include "core/app_dir.h"
-#include "core/system_clock.h"
+#include "app/program_services.h"
 #include "core/vendor_site.h"
-#include "downloads/download_service.h"
-#include "platform/browser.h"
-#include "platform/certificate_exceptions.h"
-#include "platform/http_client.h"
-#include "platform/palette_skin.h"
 #include "platform/process_launcher.h"
 #include "platform/program_font.h"
-#include "platform/qt_file_dialogs.h"
-#include "platform/qt_message_boxes.h"
-#include "platform/qt_tray_icon.h"
-#include "platform/qt_web_questions.h"
-#include "platform/services.h"
-#include "platform/site_permissions.h"
 #include "platform/web_engine_setup.h"
 #include "settings/form6.h"
 
@@ -55,34 +43,10 @@ int main(int argc, char *argv[])
 
     // A program folder without vlbr.ini: the dialog opens on the defaults, whatever the user keeps.
     const QTemporaryDir programFolder;
-    const PlatformCommands commands(PlatformCommands::currentOs());
     ProcessLauncher launcher;
-    QtMessageBoxes messages;
-    QtFileDialogs dialogs;
-    SystemClock clock;
-    Browser browser(launcher, messages, commands);
-    PaletteSkin skin;
-    QtTrayIcon trayIcon(nullptr);
-    HttpClient http;
-    QtWebQuestions questions;
-    SitePermissions permissions;
-    CertificateExceptions certificateExceptions;
-    DownloadService downloads(AppDir(programFolder.path()), messages, dialogs, launcher, commands, clock);
-    const Services services{AppDir(programFolder.path()),
-                            commands,
-                            messages,
-                            dialogs,
-                            launcher,
-                            browser,
-                            clock,
-                            skin,
-                            trayIcon,
-                            http,
-                            questions,
-                            permissions,
-                            certificateExceptions,
-                            downloads};
-    Form6 dialog(services, VendorSite{}, [] {});
+    const ProgramServices program(AppDir(programFolder.path()), launcher);
+    Skin &skin = program.services().skin;
+    Form6 dialog(program.services(), VendorSite{}, [] {});
     dialog.findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentIndex(SkinPage);
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog)) {

@@ -9,19 +9,9 @@
 //   bench_startup [ROUNDS]   (default 5 rounds of each; every run's figures, then the medians)
 
 #include "app/form1.h"
-#include "core/system_clock.h"
-#include "downloads/download_service.h"
-#include "platform/browser.h"
-#include "platform/certificate_exceptions.h"
+#include "app/program_services.h"
 #include "platform/chinese_translations.h"
-#include "platform/http_client.h"
-#include "platform/palette_skin.h"
 #include "platform/program_font.h"
-#include "platform/qt_file_dialogs.h"
-#include "platform/qt_message_boxes.h"
-#include "platform/qt_tray_icon.h"
-#include "platform/qt_web_questions.h"
-#include "platform/site_permissions.h"
 #include "platform/web_engine_setup.h"
 #include "platform/web_view.h"
 #include "process_memory.h"
@@ -205,33 +195,19 @@ bool isLocalPage(const QString &address)
 int runProgram(bool listAddresses)
 {
     const std::unique_ptr<QApplication> app = startApplication(Engine::AsTheProgramSetsItUp);
-    QtMessageBoxes messages;
-    QtFileDialogs dialogs;
     RecordingLauncher launcher;
-    SystemClock clock;
-    PaletteSkin skin;
-    QtTrayIcon trayIcon(nullptr);
-    HttpClient http;
-    QtWebQuestions questions;
-    SitePermissions permissions;
-    CertificateExceptions certificateExceptions;
-    const PlatformCommands commands(PlatformCommands::currentOs());
-    std::optional<Browser> browser;
-    std::optional<DownloadService> downloads;
-    std::optional<Services> services;
+    std::optional<ProgramServices> program;
     const auto startProgram = [&](const TempAppDir &dir, const QString &vendorBase) {
-        browser.emplace(launcher, messages, commands);
-        downloads.emplace(dir.appDir(), messages, dialogs, launcher, commands, clock);
-        services.emplace(Services{dir.appDir(), commands, messages, dialogs, launcher, *browser, clock, skin,
-                                  trayIcon, http, questions, permissions, certificateExceptions, *downloads});
         // As the program's own start sets them.
         QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
         QApplication::setFont(programFont());
         startWebEngine();
+        program.emplace(dir.appDir(), launcher);
         VendorSite vendor;
         vendor.VendorSiteBase = vendorBase;
         vendor.MusicPlayerUrl = vendorBase + QStringLiteral("music.html");
-        auto *form = new Form1(*services, vendor, SearchEngineSettings{});
+        auto *form = new Form1(program->services(), vendor, SearchEngineSettings{});
+        program->setParentWindow(form);
         form->load();
         return form;
     };

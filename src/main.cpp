@@ -1,28 +1,16 @@
 #include "app/form1.h"
 #include "app/program_lifetime.h"
+#include "app/program_services.h"
 #include "app/single_instance.h"
 #include "app/user_files.h"
-#include "core/system_clock.h"
-#include "downloads/download_service.h"
-#include "platform/browser.h"
-#include "platform/certificate_exceptions.h"
 #include "platform/chinese_translations.h"
-#include "platform/http_client.h"
-#include "platform/palette_skin.h"
 #include "platform/process_launcher.h"
 #include "platform/program_font.h"
-#include "platform/qt_file_dialogs.h"
-#include "platform/qt_message_boxes.h"
-#include "platform/qt_tray_icon.h"
-#include "platform/qt_web_questions.h"
-#include "platform/services.h"
-#include "platform/site_permissions.h"
 #include "platform/web_engine_setup.h"
 #include "search/search_engines.h"
 
 #include <QApplication>
 #include <QLocale>
-#include <QWebEngineProfile>
 
 int main(int, char *argv[])
 {
@@ -50,46 +38,17 @@ int main(int, char *argv[])
     QApplication::setFont(programFont());
     startWebEngine();
 
-    QtMessageBoxes messages;
-    QtFileDialogs dialogs;
     ProcessLauncher launcher;
-    SystemClock clock;
-    PaletteSkin skin;
-    QtTrayIcon trayIcon(nullptr);
-    HttpClient http;
-    QtWebQuestions questions;
-    SitePermissions permissions;
-    CertificateExceptions certificateExceptions;
-    const PlatformCommands commands(PlatformCommands::currentOs());
-    Browser browser(launcher, messages, commands);
-    // Every view and every window a page opens shares the default profile, and so its downloads.
-    DownloadService downloads(appDir, messages, dialogs, launcher, commands, clock);
-    downloads.watch(*QWebEngineProfile::defaultProfile());
-    Services services{appDir,
-                      commands,
-                      messages,
-                      dialogs,
-                      launcher,
-                      browser,
-                      clock,
-                      skin,
-                      trayIcon,
-                      http,
-                      questions,
-                      permissions,
-                      certificateExceptions,
-                      downloads};
+    ProgramServices program(appDir, launcher);
 
-    Form1 form(services, VendorSite{}, SearchEngineSettings{});
+    Form1 form(program.services(), VendorSite{}, SearchEngineSettings{});
     ProgramLifetime lifetime(form, instance);
     QObject::connect(&form, &Form1::closing, &lifetime, &ProgramLifetime::mainWindowCloses);
     QObject::connect(&instance, &SingleInstance::startedAgain, &form, &Form1::bringBack);
     instance.listen();
-    messages.setParentWindow(&form);
-    dialogs.setParentWindow(&form);
-    downloads.setParentWindow(&form);
+    program.setParentWindow(&form);
     if (const QString where = copied.message(appDir); !where.isEmpty())
-        messages.information(where);
+        program.services().messages.information(where);
     form.load();
     return app.exec();
 }

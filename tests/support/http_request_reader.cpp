@@ -72,12 +72,12 @@ void HttpRequestReader::read(QTcpSocket *socket)
     request.headerLines = received.left(headEnd).split('\n');
     for (QByteArray &line : request.headerLines)
         line = line.trimmed();
+    const QList<QByteArray> requestLine = request.headerLines.takeFirst().split(' ');
     const qsizetype length = std::max<qsizetype>(0, request.header("Content-Length").toLongLong());
     if (received.size() < headEnd + 4 + length)
         return;
     socket->setProperty("answered", true);
     socket->readAll();
-    const QList<QByteArray> requestLine = request.headerLines.takeFirst().split(' ');
     request.method = requestLine.value(0);
     request.target = QString::fromUtf8(requestLine.value(1));
     request.body = received.mid(headEnd + 4, length);

@@ -39,7 +39,7 @@ public:
 
     using Handler = std::function<void(const Request &request, QTcpSocket *socket)>;
 
-    // Listens on a free port of the address; the server, when given, is a QSslServer say.
+    // Listens on a free port of the address, through a plain QTcpServer unless one (a QSslServer) is given.
     HttpRequestReader(Thread thread, Handler handler, std::unique_ptr<QTcpServer> server = nullptr,
                       const QHostAddress &address = QHostAddress(QHostAddress::LocalHost));
     ~HttpRequestReader();

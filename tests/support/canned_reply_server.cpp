@@ -44,53 +44,34 @@ CannedReplyServer::CannedReplyServer(const QByteArray &reply, Transport transpor
     : m_baseScheme(transport == Transport::Tls ? QStringLiteral("https") : QStringLiteral("http")),
       m_address(address)
 {
+    std::unique_ptr<QTcpServer> server;
     if (transport == Transport::Tls) {
         const std::optional<QSslConfiguration> configuration = selfSignedFor(address);
         if (!configuration)
             return;
-        auto *server = new QSslServer;
-        server->setSslConfiguration(*configuration);
-        m_server = server;
-    } else {
-        m_server = new QTcpServer;
+        auto tlsServer = std::make_unique<QSslServer>();
+        tlsServer->setSslConfiguration(*configuration);
+        server = std::move(tlsServer);
     }
-    if (m_server->listen(address, 0))
-        m_port = m_server->serverPort();
-    m_server->moveToThread(&m_thread);
-    connect(m_server, &QTcpServer::pendingConnectionAvailable, m_server, [this, reply] {
-        while (QTcpSocket *socket = m_server->nextPendingConnection()) {
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            const auto answer = [this, socket, reply] {
-                // Once the whole request head is in.
-                if (socket->property("answered").toBool() || !socket->peek(64 * 1024).contains("\r\n\r\n"))
-                    return;
-                socket->setProperty("answered", true);
-                socket->readAll();
-                m_requests.fetchAndAddRelaxed(1);
-                socket->write(reply);
-                socket->disconnectFromHost();
-            };
-            connect(socket, &QTcpSocket::readyRead, socket, answer);
-            answer();
-        }
-    });
-    connect(&m_thread, &QThread::finished, m_server, &QObject::deleteLater);
-    m_thread.start();
+    m_reader = std::make_unique<HttpRequestReader>(
+        HttpRequestReader::Thread::Own,
+        [this, reply](const HttpRequestReader::Request &, QTcpSocket *socket) {
+            m_requests.fetchAndAddRelaxed(1);
+            socket->write(reply);
+            socket->disconnectFromHost();
+        },
+        std::move(server), address);
 }
 
-CannedReplyServer::~CannedReplyServer()
-{
-    m_thread.quit();
-    m_thread.wait();
-}
+CannedReplyServer::~CannedReplyServer() = default;
 
 QString CannedReplyServer::baseUrl() const
 {
-    return QStringLiteral("%1://%2:%3/").arg(m_baseScheme, m_address.toString()).arg(m_port);
+    return m_reader ? m_reader->baseUrl(m_baseScheme)
+                    : QStringLiteral("%1://%2:0/").arg(m_baseScheme, m_address.toString());
 }
 
 QByteArray CannedReplyServer::page(const QByteArray &html)
 {
-    return "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
-           QByteArray::number(html.size()) + "\r\nConnection: close\r\n\r\n" + html;
+    return HttpRequestReader::closingReply("200 OK", "Content-Type: text/html\r\n", html);
 }

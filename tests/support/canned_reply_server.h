@@ -1,11 +1,12 @@
 #pragma once
 
+#include "support/http_request_reader.h"
+
 #include <QAtomicInt>
 #include <QHostAddress>
 #include <QObject>
-#include <QThread>
 
-class QTcpServer;
+#include <memory>
 
 // A server for one test that gives every request the same reply, for what LocalHttpServer does not
 // answer: a redirect to itself, a login wall, a page over TLS. Over TLS it shows a self-signed
@@ -27,7 +28,7 @@ public:
     ~CannedReplyServer() override;
 
     // False when it could not listen, or for TLS could not make its certificate.
-    bool isListening() const { return m_port != 0; }
+    bool isListening() const { return m_reader && m_reader->isListening(); }
     // "http://127.0.0.1:port/", "https://…" over TLS.
     QString baseUrl() const;
     // How many requests reached it, over TLS only those after an accepted certificate.
@@ -39,8 +40,7 @@ public:
 private:
     QString m_baseScheme;
     QHostAddress m_address;
-    QThread m_thread;
-    QTcpServer *m_server = nullptr;
-    quint16 m_port = 0;
     QAtomicInt m_requests;
+    // None when the certificate could not be made.
+    std::unique_ptr<HttpRequestReader> m_reader;
 };

@@ -2,35 +2,14 @@
 
 #include <QMutexLocker>
 #include <QPointer>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
-DownloadServer::DownloadServer() : m_server(new QTcpServer)
-{
-    m_server->listen(QHostAddress::LocalHost, 0);
-    m_port = m_server->serverPort();
-    m_server->moveToThread(&m_thread);
-    connect(m_server, &QTcpServer::newConnection, m_server, [this] {
-        while (QTcpSocket *socket = m_server->nextPendingConnection()) {
-            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            answer(socket);
-        }
-    });
-    connect(&m_thread, &QThread::finished, m_server, &QObject::deleteLater);
-    m_thread.start();
-}
+#include <functional>
 
-DownloadServer::~DownloadServer()
+DownloadServer::DownloadServer()
+    : m_reader(HttpRequestReader::Thread::Own, std::bind_front(&DownloadServer::answer, this))
 {
-    m_thread.quit();
-    m_thread.wait();
-}
-
-QString DownloadServer::baseUrl() const
-{
-    return QStringLiteral("http://127.0.0.1:%1/").arg(m_port);
 }
 
 void DownloadServer::serve(const QString &path, const Reply &reply)
@@ -45,20 +24,13 @@ int DownloadServer::heldConnections() const
     return m_held;
 }
 
-void DownloadServer::answer(QTcpSocket *socket)
+void DownloadServer::answer(const HttpRequestReader::Request &request, QTcpSocket *socket)
 {
-    if (socket->property("answered").toBool() || !socket->peek(64 * 1024).contains("\r\n\r\n"))
-        return;
-    socket->setProperty("answered", true);
-    const QList<QByteArray> requestLine = socket->readLine().trimmed().split(' ');
-    socket->readAll();
-    const QString path = requestLine.size() >= 2 ? QString::fromUtf8(requestLine[1]) : QString();
-
     QMutexLocker lock(&m_mutex);
-    const auto found = m_replies.constFind(path);
+    const auto found = m_replies.constFind(request.target);
     if (found == m_replies.cend()) {
         lock.unlock();
-        socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket->write(HttpRequestReader::closingReply("404 Not Found", {}, {}));
         socket->disconnectFromHost();
         return;
     }

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "support/http_request_reader.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QMutex>
 #include <QObject>
-#include <QThread>
-
-class QTcpServer;
-class QTcpSocket;
 
 // An HTTP server on 127.0.0.1 for the download tests, on a thread of its own: replies with headers
 // of their own (an attachment), replies sent in parts with a pause between them, replies that stop
@@ -28,22 +26,20 @@ public:
     };
 
     DownloadServer();
-    ~DownloadServer() override;
 
     // "http://127.0.0.1:port/"
-    QString baseUrl() const;
+    QString baseUrl() const { return m_reader.baseUrl(); }
     void serve(const QString &path, const Reply &reply);
     // How many connections of a held reply are still open.
     int heldConnections() const;
 
 private:
-    void answer(QTcpSocket *socket);
+    void answer(const HttpRequestReader::Request &request, QTcpSocket *socket);
     void sendPart(QTcpSocket *socket, const Reply &reply, qint64 sent);
 
     mutable QMutex m_mutex;
     QHash<QString, Reply> m_replies;
     int m_held = 0;
-    QThread m_thread;
-    QTcpServer *m_server;
-    quint16 m_port = 0;
+    // Last, so that its thread has stopped before the rest is gone.
+    HttpRequestReader m_reader;
 };

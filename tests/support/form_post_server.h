@@ -1,8 +1,10 @@
 #pragma once
 
+#include "support/http_request_reader.h"
+
 #include <QHash>
 #include <QList>
-#include <QTcpServer>
+#include <QObject>
 
 // An HTTP server on 127.0.0.1 for pages that post forms, served on the test's own thread (the
 // test waits by running the event loop): GET of a known path answers its page and sets a login
@@ -21,14 +23,14 @@ public:
     FormPostServer();
 
     // "http://127.0.0.1:port/"
-    QString baseUrl() const;
+    QString baseUrl() const { return m_reader.baseUrl(); }
     void serve(const QString &path, const QByteArray &html);
 
     QList<Post> posts;
 
 private:
-    void answer(QTcpSocket *socket);
+    void answer(const HttpRequestReader::Request &request, QTcpSocket *socket);
 
-    QTcpServer m_server;
     QHash<QString, QByteArray> m_pages;
+    HttpRequestReader m_reader;
 };

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "support/http_request_reader.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
-
-class QTcpServer;
-class QTcpSocket;
 
 // An HTTP server on 127.0.0.1 that keeps one page behind a Basic login, as a site (401 with
 // WWW-Authenticate) or as a proxy (407 with Proxy-Authenticate) does. Every request for the page
@@ -25,11 +24,10 @@ public:
     };
 
     LoginHttpServer(Role role, QByteArray userName, QByteArray password);
-    ~LoginHttpServer() override;
 
-    quint16 port() const;
+    quint16 port() const { return m_reader.port(); }
     // "http://127.0.0.1:port/"
-    QString baseUrl() const;
+    QString baseUrl() const { return m_reader.baseUrl(); }
     // The page behind the login.
     static QString pagePath() { return QStringLiteral("/private.html"); }
     static QByteArray pageBody() { return "<html><body><p id=p>private page</p></body></html>"; }
@@ -40,11 +38,11 @@ public:
     QList<QByteArray> loginsSent() const { return m_logins; }
 
 private:
-    void answer(QTcpSocket *socket);
+    void answer(const HttpRequestReader::Request &request, QTcpSocket *socket);
 
     Role m_role;
     QByteArray m_expected; // "user:password"
-    QTcpServer *m_server;
     QHash<QString, int> m_requests;
     QList<QByteArray> m_logins;
+    HttpRequestReader m_reader;
 };

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "support/http_request_reader.h"
+
 #include <QAtomicInt>
 #include <QByteArray>
 #include <QObject>
-#include <QThread>
-
-class QTcpServer;
 
 // A site on 127.0.0.1 whose page never finishes: every request gets the reply's head, which
 // promises more than is sent, and the first part of the page, and then nothing until the server is
@@ -15,17 +14,15 @@ class StalledHttpServer final : public QObject
     Q_OBJECT
 public:
     explicit StalledHttpServer(const QByteArray &firstPart);
-    ~StalledHttpServer() override;
 
     // "http://127.0.0.1:port/"
-    QString baseUrl() const;
+    QString baseUrl() const { return m_reader.baseUrl(); }
     // How many requests came in.
     int requestCount() const { return m_requests.loadAcquire(); }
 
 private:
     QByteArray m_firstPart;
     QAtomicInt m_requests;
-    QThread m_thread;
-    QTcpServer *m_server;
-    quint16 m_port = 0;
+    // Last, so that its thread has stopped before the rest is gone.
+    HttpRequestReader m_reader;
 };

@@ -113,12 +113,10 @@ std::unique_ptr<QApplication> startApplication(Engine engine)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (engine == Engine::AsTheProgramSetsItUp) {
+    if (engine == Engine::AsTheProgramSetsItUp)
         prepareWebEngine();
-    } else {
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --process-per-site");
-    }
+    else
+        shareRenderersBySite();
     static int argc = 1;
     static char name[] = "bench_startup";
     static char *argv[] = {name, nullptr};

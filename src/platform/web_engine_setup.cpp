@@ -32,12 +32,17 @@ bool hasGraphicsProcessor()
 
 } // namespace
 
-void prepareWebEngine()
+void shareRenderersBySite()
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!flags.contains("--process-per-site"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --process-per-site").trimmed());
+}
+
+void prepareWebEngine()
+{
+    shareRenderersBySite();
     // An emulated OpenGL costs the program some 70 MiB and a tenth of a second at start for
     // pictures Qt's own software renderer draws alike; the engine then draws its pages in software,
     // without WebGL. A user who wants WebGL at that cost names a drawing backend of Qt's himself.

@@ -1,9 +1,11 @@
 #pragma once
 
-// What the web engine needs before the application object exists: shared GL contexts, one
-// renderer process per site instead of one per view, which nearly halves the memory of the
-// program's thirteen views, and on a machine without a graphics processor drawing in software
-// instead of through an emulated OpenGL.
+// Before the application object exists: shared GL contexts, and one renderer process per site
+// instead of one per view, which nearly halves the memory of the program's thirteen views.
+void shareRenderersBySite();
+
+// What the web engine needs before the application object exists: shareRenderersBySite(), and on
+// a machine without a graphics processor drawing in software instead of through an emulated OpenGL.
 void prepareWebEngine();
 
 // Reads the system's fonts and loads the program's, then starts the web engine. Nothing runs beside

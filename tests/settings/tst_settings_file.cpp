@@ -197,6 +197,13 @@ void TestSettingsFile::writesTheDialogsValuesInOrder_data()
         << "[\xD7\xD4\xB6\xA8\xC6\xA4\xB7\xF4]\n\xD1\xD5\xC9\xAB=1\r\n\xC9\xAB\xB5\xF7=2\r\n"
            "\xC1\xC1\xB6\xC8=3\r\n; ?\n" +
                updateSection(Yes);
+    // An editor's UTF-16 save with 补报错过的提醒=否: the switch was stored, so turning it on
+    // stores 是 rather than leaving the old 否.
+    QTest::newRow("UTF-16 with the stored switch")
+        << QByteArray(reinterpret_cast<const char *>(u"\uFEFF[Information]\r\n补报错过的提醒=否\r\n"), 2 * 27)
+        << SettingsFile::DialogValues{true, {1, 2, 3}}
+        << QByteArray("[Information]\r\n\xB2\xB9\xB1\xA8\xB4\xED\xB9\xFD\xB5\xC4\xCC\xE1\xD0\xD1=") + Yes +
+               "\r\n\xBC\xEC\xB2\xE2\xB8\xFC\xD0\xC2=\xCA\xC7\r\n" + skinSection("1", "2", "3");
 }
 
 void TestSettingsFile::writesTheDialogsValuesInOrder()

@@ -34,20 +34,6 @@ QString pdfText(const QString &path)
     return QString::fromUtf8(reader.readAllStandardOutput()).simplified();
 }
 
-// The context menu the view shows on a right click in the page.
-QMenu *contextMenu(WebView &view)
-{
-    QTest::mouseClick(view.focusProxy(), Qt::RightButton, {}, QPoint(300, 300));
-    QMenu *menu = nullptr;
-    waitUntil([&] {
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *shown = qobject_cast<QMenu *>(widget); shown && shown->isVisible())
-                menu = shown;
-        return menu != nullptr;
-    });
-    return menu;
-}
-
 struct Fixture : FakeServices
 {
     Fixture()
@@ -135,7 +121,7 @@ void TestPagePrinter::printRequestsOpenThePrintDialog()
     if (how == u"script") {
         f.view.page()->runJavaScript(u"window.print()"_s);
     } else if (how == u"menu") {
-        QMenu *menu = contextMenu(f.view);
+        QMenu *menu = openContextMenu(&f.view, QPoint(300, 300));
         QVERIFY(menu);
         const QList<QAction *> actions = menu->actions();
         const auto print = std::find_if(actions.cbegin(), actions.cend(),
@@ -161,7 +147,7 @@ void TestPagePrinter::contextMenuOffersPrintAndSavePage()
 {
     Fixture f;
     QVERIFY(f.loaded());
-    QMenu *menu = contextMenu(f.view);
+    QMenu *menu = openContextMenu(&f.view, QPoint(300, 300));
     QVERIFY(menu);
     QStringList captions;
     for (const QAction *action : menu->actions())

@@ -383,20 +383,8 @@ private Q_SLOTS:
                 .toList();
         QCOMPARE(centre.size(), 2);
         const QPoint at(centre[0].toInt(), centre[1].toInt());
-        // As with a left click, a right click the busy renderer was not yet taking is made again.
-        QPointer<QMenu> menu;
-        for (int attempt = 0; attempt < 3 && !(menu && menu->isVisible()); ++attempt) {
-            QTest::mouseMove(view.focusProxy(), at);
-            QTest::mousePress(view.focusProxy(), Qt::RightButton, {}, at);
-            QTest::mouseRelease(view.focusProxy(), Qt::RightButton, {}, at);
-            waitUntil(
-                [&] {
-                    menu = view.findChild<QMenu *>();
-                    return menu && menu->isVisible();
-                },
-                5000);
-        }
-        QVERIFY(menu && menu->isVisible());
+        QPointer<QMenu> menu = openContextMenu(&view, at);
+        QVERIFY(menu);
 
         const QList<QWebEnginePage::WebAction> nowhere = {
             QWebEnginePage::OpenLinkInNewTab, QWebEnginePage::OpenLinkInNewBackgroundTab,

@@ -3,6 +3,8 @@
 #include "platform/web_view.h"
 #include "support/wait_until.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <QWebEnginePage>
 
@@ -51,4 +53,24 @@ inline void clickElement(WebView *view, const QString &elementId)
             .toList();
     QVERIFY2(centre.size() == 2, qPrintable(elementId));
     QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(centre[0].toInt(), centre[1].toInt()));
+}
+
+// Right-clicks the page at the point and returns the context menu it shows. A click that comes
+// while a loaded machine's renderer is not yet taking input is lost; then the user clicks again.
+inline QMenu *openContextMenu(WebView *view, const QPoint &at)
+{
+    QMenu *menu = nullptr;
+    const auto shownMenu = [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *shown = qobject_cast<QMenu *>(widget); shown && shown->isVisible())
+                menu = shown;
+        }
+        return menu != nullptr;
+    };
+    for (int attempt = 0; attempt < 3 && !menu; ++attempt) {
+        QTest::mouseMove(view->focusProxy(), at);
+        QTest::mouseClick(view->focusProxy(), Qt::RightButton, {}, at);
+        waitUntil(shownMenu, 5000);
+    }
+    return menu;
 }
